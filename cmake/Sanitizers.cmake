@@ -1,0 +1,5 @@
+# The sanitizer build instruments every target, 32-bit and 64-bit alike.
+if(TAVIX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,42 @@
+// Line list: an ordered list of single-byte texts indexed from 0. Set from a text it
+// splits at CR LF, a lone CR and a lone LF; a line break at the very end adds no empty
+// line; a NUL byte ends the text. Read as one text, every line is followed by CR LF.
+// An index outside 0 .. Count() - 1 is EStringListError "List index out of bounds (%d)".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavix {
+
+class LineList {
+ public:
+  LineList() = default;
+  explicit LineList(std::string_view text) { SetText(text); }
+
+  void SetText(std::string_view text);
+  std::string Text() const;
+
+  int Count() const { return static_cast<int>(lines_.size()); }
+  bool Empty() const { return lines_.empty(); }
+
+  const std::string& Get(int index) const;
+  void Set(int index, std::string line);
+  void Add(std::string line) { lines_.push_back(std::move(line)); }
+  // Inserts in front of index; index may equal Count() to append.
+  void Insert(int index, std::string line);
+  void Delete(int index);
+  void Clear() { lines_.clear(); }
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  void Check(int index) const;
+  std::vector<std::string> lines_;
+};
+
+// Splits a text into lines by the rules above.
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace tavix

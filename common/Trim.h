@@ -1,0 +1,19 @@
+// Trim removes every character of code 0x20 or below at both ends of a text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavix {
+
+inline bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+inline std::string Trim(std::string_view text) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsTrimmed(text[first])) ++first;
+  while (last > first && IsTrimmed(text[last - 1])) --last;
+  return std::string(text.substr(first, last - first));
+}
+
+}  // namespace tavix
