@@ -1,6 +1,7 @@
 # common/ is compiled into each program for its own architecture; the programs share no running code.
 set(TAVIX_COMMON_SOURCES
   ${CMAKE_SOURCE_DIR}/common/Errors.cpp
+  ${CMAKE_SOURCE_DIR}/common/FileText.cpp
   ${CMAKE_SOURCE_DIR}/common/IntegerText.cpp
   ${CMAKE_SOURCE_DIR}/common/HexText.cpp
   ${CMAKE_SOURCE_DIR}/common/LineList.cpp

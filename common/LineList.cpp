@@ -4,9 +4,7 @@
 
 namespace tavix {
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) text = text.substr(0, nul);
+std::vector<std::string> SplitAtLineBreaks(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;
   size_t pos = 0;
@@ -20,7 +18,15 @@ std::vector<std::string> SplitLines(std::string_view text) {
       ++pos;
     }
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  std::vector<std::string> lines = SplitAtLineBreaks(text);
+  if (lines.back().empty()) lines.pop_back();  // a final line break adds no empty line
   return lines;
 }
 

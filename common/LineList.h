@@ -39,4 +39,9 @@ class LineList {
 // Splits a text into lines by the rules above.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// Splits a text at CR LF, a lone CR and a lone LF and keeps every piece: a line break at
+// the very end gives an empty last line, and a NUL byte is an ordinary character. The
+// editor reads files this way.
+std::vector<std::string> SplitAtLineBreaks(std::string_view text);
+
 }  // namespace tavix

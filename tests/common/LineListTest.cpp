@@ -27,6 +27,19 @@ TEST(LineList, SplitsAtEveryKindOfLineBreak) {
   }
 }
 
+TEST(LineList, SplitAtLineBreaksKeepsTheLastPieceAndNulBytes) {
+  const std::pair<std::string, Lines> cases[] = {
+      {"", {""}},
+      {"a", {"a"}},
+      {"a\r\n", {"a", ""}},
+      {"a\rb\nc\r\n\r\n", {"a", "b", "c", "", ""}},
+      {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(SplitAtLineBreaks(text), lines) << "text: " << ::testing::PrintToString(text);
+  }
+}
+
 TEST(LineList, ReadsAsOneTextWithCrLfAfterEveryLine) {
   LineList list("a\nb\r");
   EXPECT_EQ(list.Text(), "a\r\nb\r\n");

@@ -1,0 +1,61 @@
+#include "common/FileText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "common/Errors.h"
+
+namespace tavix {
+
+std::string FullPath(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  char cwd[PATH_MAX];
+  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseFileOpen(FullPath(path), std::strerror(errno));
+  std::string bytes;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[1 << 16];
+  while (true) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      int code = errno;
+      close(fd);
+      RaiseFileOpen(FullPath(path), std::strerror(code));
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  return bytes;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) RaiseFileCreate(FullPath(path), std::strerror(errno));
+  size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t put = write(fd, bytes.data() + written, bytes.size() - written);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      int code = errno;
+      close(fd);
+      RaiseFileCreate(FullPath(path), std::strerror(code));
+    }
+    written += static_cast<size_t>(put);
+  }
+  if (close(fd) != 0) RaiseFileCreate(FullPath(path), std::strerror(errno));
+}
+
+}  // namespace tavix

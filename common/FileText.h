@@ -1,0 +1,18 @@
+// Files read and written whole, as both programs do: no file stays open between commands.
+// Failures are the platform's file errors, which name the file by its full path.
+#pragma once
+
+#include <string>
+
+namespace tavix {
+
+// The path taken against the current folder when it is relative.
+std::string FullPath(const std::string& path);
+
+// The whole content of a file. EFOpenError when it cannot be opened or read.
+std::string ReadWholeFile(const std::string& path);
+
+// Creates the file (or empties an existing one) and writes bytes. EFCreateError on failure.
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace tavix
