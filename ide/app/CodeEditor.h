@@ -1,0 +1,74 @@
+// The editor control of both windows: a plain-text editor with a line-number gutter. Its
+// lines are the system's single-byte texts; the source editor also expands abbreviations
+// and indents after a line that ends with ":".
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ide/app/EditorFile.h"
+#include "ide/app/TextEncoding.h"
+
+namespace tavix::ide {
+
+class CodeEditor : public QPlainTextEdit {
+ public:
+  enum class Kind {
+    Source,   // gutter width follows the digits; abbreviations; indent after ":"
+    Opcodes,  // gutter of fixed width
+  };
+
+  CodeEditor(Kind kind, QWidget* parent);
+
+  // The editor's lines, each encoded as the editor's text encoding.
+  std::vector<std::string> Lines() const;
+  void SetLines(const std::vector<std::string>& lines);
+
+  // The editor text: the lines joined with CR LF, no line break after the last. Set from a
+  // text, the lines follow the line list rules.
+  std::string Text() const;
+  void SetText(std::string_view text);
+
+  // Sets the text and keeps the caret and the scroll position where they were, as far as
+  // the new text reaches.
+  void RestoreText(std::string_view text);
+
+  // The line-break style of the last file loaded (CR LF before any load).
+  LineBreak lineBreak = LineBreak::CrLf;
+  // How the lines map to bytes: the encoding of the last file loaded (UTF-8 before any).
+  TextEncoding encoding = TextEncoding::Utf8;
+
+  int GutterWidth() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class Gutter : public QWidget {
+   public:
+    explicit Gutter(CodeEditor& editor) : QWidget(&editor), editor_(editor) {}
+    QSize sizeHint() const override { return QSize(editor_.GutterWidth(), 0); }
+
+   protected:
+    void paintEvent(QPaintEvent* event) override { editor_.PaintGutter(event); }
+
+   private:
+    CodeEditor& editor_;
+  };
+
+  void PaintGutter(QPaintEvent* event);
+  void UpdateGutterWidth();
+  void UpdateGutter(const QRect& rect, int dy);
+  void ExpandAbbreviationBeforeCaret();
+  void InsertLineBreak();
+  void InsertTabBlanks();
+
+  Kind kind_;
+  Gutter gutter_;
+  QFont gutterFont_;
+};
+
+}  // namespace tavix::ide

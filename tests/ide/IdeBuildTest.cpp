@@ -1,0 +1,95 @@
+// Build, Run and Make executable through the windows with the compiler: what the Opcodes
+// window, its lists, the compile log and "tovm.txt" show after each way a compile ends.
+#include <QtTest>
+
+#include "tests/ide/IdeFixture.h"
+
+using namespace tavix::ide;
+using namespace tavix::ide::test;
+
+class IdeBuildTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ImportsCompileInTheOrderOfTheirLines();
+  void ACompileStopShowsItsMessageAndRunGoesOn();
+  void AnUncheckedCompileErrorEndsTheCommand();
+  void TheInitialTextBuildsWithTheExampleLibraries();
+};
+
+void IdeBuildTest::ImportsCompileInTheOrderOfTheirLines() {
+  Ide ide;
+  ide.start.Write("a.lib", "int $a");
+  ide.start.Write("b.lib", "int $b\r\n");
+  TForm1& form = ide.form1;
+  form.code.SetLines({"#import a.lib", "#import b.lib", "int $c"});
+  form.Build1->trigger();
+  QVERIFY(ide.services.boxes.empty());
+  QCOMPARE(EditorLines(ide.form2.opcodes), (QStringList{"", "NEW", "NEW", "NEW"}));
+  QCOMPARE(ide.program.Read("tovm.txt"), std::string("\r\nNEW\r\nNEW\r\nNEW\r\n"));
+  QCOMPARE(Items(ide.form2.ListBox1),
+           (QStringList{"$14 [$a]", "$15 [$b]", "$16 [$c]", "$17 [ARRAY_OR_RESERVED]"}));
+  QCOMPARE(Items(ide.form2.ListBox2), QStringList{""});
+  QCOMPARE(Items(form.compilelog), QStringList{"Builded!"});
+  QCOMPARE(EditorLines(form.code), (QStringList{"#import a.lib", "#import b.lib", "int $c"}));
+}
+
+void IdeBuildTest::ACompileStopShowsItsMessageAndRunGoesOn() {
+  Ide ide;
+  TForm1& form = ide.form1;
+  form.code.SetLines({"int $a"});
+  form.Build1->trigger();
+  QCOMPARE(ide.program.Read("tovm.txt"), std::string("\r\nNEW\r\n"));
+
+  // The imports are now read from the program's folder.
+  ide.program.Write("x.lib", "int $x");
+  form.code.SetLines({"#import x.lib", "raise stop here"});
+  form.Run2->trigger();
+  QCOMPARE(ide.services.boxes.size(), size_t{1});
+  const ShownBox& box = ide.services.boxes[0];
+  QVERIFY(!box.error);
+  QCOMPARE(box.text, QStringLiteral("3: Exception: stop here"));
+  // The box is shown while the editor holds the merged text; then the editor has its own back.
+  QCOMPARE(box.editorText, std::string("int $x\r\n\r\n#import x.lib\r\nraise stop here"));
+  QCOMPARE(EditorLines(form.code), (QStringList{"#import x.lib", "raise stop here"}));
+  // Nothing of the earlier build changed, and Run started the machine all the same.
+  QCOMPARE(ide.program.Read("tovm.txt"), std::string("\r\nNEW\r\n"));
+  QCOMPARE(EditorLines(ide.form2.opcodes), (QStringList{"", "NEW"}));
+  QCOMPARE(Items(ide.form2.ListBox1), (QStringList{"$14 [$a]", "$15 [ARRAY_OR_RESERVED]"}));
+  QCOMPARE(Items(form.compilelog), QStringList{"Builded!"});
+  form.Makeexecutable1->trigger();
+  QVERIFY((ide.services.starts == std::vector<StartedProgram>{{"tavixvm", {"tovm.txt"}}, {"make.cmd", {"tovm.txt"}}}));
+}
+
+void IdeBuildTest::AnUncheckedCompileErrorEndsTheCommand() {
+  Ide ide;
+  TForm1& form = ide.form1;
+  form.code.SetLines({"proc f(x)", "return 0"});
+  form.Run2->trigger();
+  QCOMPARE(ide.services.boxes.size(), size_t{1});
+  QVERIFY(ide.services.boxes[0].error);
+  QCOMPARE(ide.services.boxes[0].text, QStringLiteral("'x' is not a valid integer value."));
+  QVERIFY(ide.services.starts.empty());
+  QCOMPARE(form.compilelog.count(), 0);
+  QVERIFY(!ide.program.Has("tovm.txt"));
+  QCOMPARE(EditorLines(form.code), (QStringList{"proc f(x)", "return 0"}));
+}
+
+void IdeBuildTest::TheInitialTextBuildsWithTheExampleLibraries() {
+  Ide ide;
+  for (const char* name : {"vars.lib", "main.lib"}) {
+    ide.start.Write(name, tavix::ReadWholeFile(std::string(EXAMPLES_DIR) + "/" + name));
+  }
+  ide.form1.Build1->trigger();
+  QVERIFY(ide.services.boxes.empty());
+  QCOMPARE(Items(ide.form1.compilelog), QStringList{"Builded!"});
+  QVERIFY(Items(ide.form2.ListBox2).contains("process"));
+  const QStringList opcodes = EditorLines(ide.form2.opcodes);
+  QVERIFY(opcodes.contains("::main"));
+  QVERIFY(opcodes.contains("::p.create"));
+  QVERIFY(ide.program.Has("tovm.txt"));
+  QCOMPARE(ide.form1.code.Lines(), InitialText);
+}
+
+QTEST_MAIN(IdeBuildTest)
+#include "IdeBuildTest.moc"
