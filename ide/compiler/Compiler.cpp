@@ -7,7 +7,9 @@
 #include "common/IntegerText.h"
 #include "common/TextPositions.h"
 #include "common/Trim.h"
+#include "ide/compiler/Classes.h"
 #include "ide/compiler/CompilerState.h"
+#include "ide/compiler/Conditions.h"
 #include "ide/compiler/NameHelpers.h"
 #include "ide/compiler/TextCuts.h"
 
@@ -16,8 +18,6 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr int kProcedureNameCut = 100;  // characters removed at the "(" of a procedure header
-
-int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
 // Rule 5: the rest after "@MAKE@", each "|" a line break.
 void MakeLines(CompilerState& s) {
@@ -198,10 +198,18 @@ void CompileLine(CompilerState& s) {
   if (s.StartsWith("::")) s.Emit(s.LineText);     // 4: a label
   if (s.StartsWith("@MAKE@")) MakeLines(s);        // 5
   if (s.StartsWith("proc")) ProcedureHeader(s);    // 6
-  // 7 and 8, the class header and class end, stand here.
+  if (s.StartsWith("class") && !s.Holds("endclass")) CaptureClass(s);  // 7
+  if (s.StartsWith("endclass")) EndClass(s);       // 8
   if (s.Holds("end") && !s.Holds("endif") && !s.Holds("endclass")) s.Emit("RET");  // 9
   if (s.StartsWith("clearstack")) s.Emit("POPA");  // 10
-  // 11 and 12, the object and inherit statements, stand here and end the line.
+  if (s.StartsWith("object")) {  // 11
+    ObjectStatement(s);
+    return;
+  }
+  if (s.StartsWith("inherit")) {  // 12
+    InheritStatement(s);
+    return;
+  }
   if (s.StartsWith("array")) ArrayDeclaration(s);  // 13
   if (s.Holds("return")) ReturnStatement(s);       // 14
   if (s.StartsWith("int")) IntDeclaration(s);      // 15
@@ -214,8 +222,12 @@ void CompileLine(CompilerState& s) {
   if (s.Holds("=\"")) StringLiteral(s);            // 20
   if (s.Holds("=@")) AddressAssignment(s, "PTR ");   // 21
   if (s.Holds("=&")) AddressAssignment(s, "PTR2 ");  // 22
-  // 23 and 24, until and if, stand here; 25 is tried only when 24 did not fire.
-  DefaultStep(s);                                  // 25
+  if (s.Holds("until") && !s.Holds("endloop")) UntilLoop(s);  // 23
+  if (s.Holds("if") && !s.Holds("endif")) {  // 24
+    IfBlock(s);
+    return;
+  }
+  DefaultStep(s);  // 25
 }
 
 // The lines of the "Variables" list: every id from 20 to the next free one.
@@ -237,16 +249,23 @@ std::vector<std::string> ClassList(const CompilerState& s) {
 
 }  // namespace
 
+// Runs the line loop over a working copy of the lines and gives the rewritten lines back
+// however the compile ends.
 CompileResult Compile(LineList& preparedLines) {
   CompilerState state(preparedLines);
   CompileResult result;
   try {
-    while (state.LineIndex < preparedLines.Count()) CompileLine(state);
+    while (state.LineIndex < state.PreparedLines.Count()) CompileLine(state);
   } catch (const CompileStop& stop) {
+    state.WriteBack(preparedLines);
     result.stopped = true;
     result.stopMessage = stop.message;
     return result;
+  } catch (...) {
+    state.WriteBack(preparedLines);
+    throw;
   }
+  state.WriteBack(preparedLines);
   result.opcodeText = std::move(state.OpcodeText);
   result.variableList = VariableList(state);
   result.classList = ClassList(state);

@@ -1,4 +1,4 @@
-// The two cuts of a text at a mark that the statement rules make again and again.
+// The cuts of a text that the statement rules make again and again.
 #pragma once
 
 #include <string>
@@ -7,6 +7,9 @@
 #include "common/TextPositions.h"
 
 namespace tavix::compiler {
+
+// The length of a text as a count of characters for the 1-based helpers.
+inline int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
 // The text in front of the first mark; the empty text when the mark is absent.
 inline std::string TextBefore(std::string_view text, std::string_view mark) {

@@ -7,16 +7,11 @@
 
 #include "common/Errors.h"
 #include "ide/compiler/Compiler.h"
+#include "tests/compiler/CompileLines.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace tavix::compiler {
 namespace {
-
-CompileResult CompileLines(const std::vector<std::string>& lines) {
-  LineList prepared;
-  for (const std::string& line : lines) prepared.Add(line);
-  return Compile(prepared);
-}
 
 TEST(CompilerBounds, TheLastIdCanBeTakenButNoFurther) {
   // 20 + 262124 ids end at 262143, the last id of the table.
