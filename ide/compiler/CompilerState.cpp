@@ -1,0 +1,69 @@
+#include "ide/compiler/CompilerState.h"
+
+#include <algorithm>
+
+namespace tavix::compiler {
+namespace {
+
+bool MayBreak(std::string_view line) { return line.find_first_of(std::string_view("\r\n\0", 3)) != line.npos; }
+
+}  // namespace
+
+CompilerState::CompilerState(const LineList& preparedLines) : PreparedLines(preparedLines.Lines()) {
+  const std::vector<std::string>& lines = preparedLines.Lines();
+  linesMayBreak_ = std::any_of(lines.begin(), lines.end(), MayBreak);
+}
+
+void CompilerState::WriteBack(LineList& preparedLines) {
+  preparedLines.Clear();
+  for (std::string& line : PreparedLines.TakeLines()) preparedLines.Add(std::move(line));
+}
+
+void CompilerState::Emit(std::string_view piece) {
+  OpcodeText += "\r\n";
+  OpcodeText += piece;
+}
+
+void CompilerState::Stop(std::string message) const { throw CompileStop{std::move(message)}; }
+
+void CompilerState::StopAtLine(std::string_view text) const {
+  Stop(std::to_string(LineIndex) + ": " + std::string(text));
+}
+
+void CompilerState::ReserveIds(int64_t count) const {
+  if (int64_t{VarCount} + count > kVariableSlots) StopAtLine("Too many variables!");
+}
+
+void CompilerState::DeclareVariable(std::string name) {
+  ReserveIds(1);
+  VarNames.Set(VarCount, std::move(name));
+  ++VarCount;
+}
+
+void CompilerState::SetProgramText(std::string_view text) {
+  PreparedLines.SetText(text);
+  linesMayBreak_ = false;
+}
+
+void CompilerState::SetLine(int32_t index, std::string text) {
+  linesMayBreak_ = linesMayBreak_ || MayBreak(text);
+  PreparedLines.Set(index, std::move(text));
+}
+
+// Setting the list from its whole text splits only the new text when no other line holds
+// a line break or NUL, so the new text's lines take the place of the one line directly.
+void CompilerState::ReplaceLine(int32_t index, std::string text) {
+  if (!linesMayBreak_ && text.find('\0') == std::string::npos) {
+    PreparedLines.Replace(index, SplitLines(text + "\r\n"));
+    return;
+  }
+  PreparedLines.Set(index, std::move(text));
+  SetProgramText(PreparedLines.Text());
+}
+
+void CompilerState::CountPasted(size_t characters) {
+  pastedCharacters_ += characters;
+  if (pastedCharacters_ > kPastedLimit) StopAtLine("Program too large!");
+}
+
+}  // namespace tavix::compiler

@@ -1,0 +1,78 @@
+// The state of one compile: the name table, the class tables, the opcode text built so far
+// and the position in the prepared line list, with the few operations that every
+// statement rule uses on them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/LineList.h"
+#include "ide/compiler/LineBuffer.h"
+#include "ide/compiler/NameHelpers.h"
+#include "ide/compiler/NameTable.h"
+#include "ide/compiler/SlotNames.h"
+
+namespace tavix::compiler {
+
+constexpr int32_t kClassSlots = 65536;
+constexpr uint32_t kLabelBound = 1048575;     // block labels are numbers below this one
+constexpr size_t kPastedLimit = size_t{64} << 20;  // characters that instances may add to a program
+
+// A compile stop: the compiler tested for an error and ends the compile with this message.
+struct CompileStop {
+  std::string message;
+};
+
+struct CompilerState : NameTable {
+  // Works on a copy of the build's lines; WriteBack gives the rewritten lines back.
+  explicit CompilerState(const LineList& preparedLines);
+  void WriteBack(LineList& preparedLines);
+
+  LineBuffer PreparedLines;  // the build's lines, which the rules rewrite as they go
+  SlotNames ClassNames{kClassSlots};
+  std::vector<std::string> ClassBodies = std::vector<std::string>(kClassSlots);
+  int32_t ClassCount = 0;   // the next class slot
+  std::string OpcodeText;   // CR LF in front of every emitted piece
+  int32_t LineIndex = 0;    // the current line of PreparedLines
+  bool RawMode = false;     // between two "_vm_" lines
+  std::string JumpText;     // scratch text of the object, inherit, until and if rules
+  std::string LineText;     // the current line, as the rules before have left it
+  std::vector<bool> LabelDrawn = std::vector<bool>(kLabelBound);  // the block labels of this compile
+  uint32_t LabelCount = 0;
+
+  // Appends CR LF and the piece to OpcodeText.
+  void Emit(std::string_view piece);
+
+  // The keyword tests of the rules on LineText.
+  bool StartsWith(std::string_view word) const { return KeywordPos(LineText, word) == 1; }
+  bool Holds(std::string_view word) const { return KeywordPos(LineText, word) > 0; }
+  std::string Ref(std::string_view text) const { return VarRef(*this, text); }
+
+  // Ends the compile with a message; StopAtLine puts LineIndex and ": " in front of it.
+  [[noreturn]] void Stop(std::string message) const;
+  [[noreturn]] void StopAtLine(std::string_view text) const;
+
+  // Stops the compile when count ids from VarCount on would go beyond the table.
+  void ReserveIds(int64_t count) const;
+  // VarNames[VarCount] := name, VarCount += 1.
+  void DeclareVariable(std::string name);
+
+  // Sets the prepared line list from a program text.
+  void SetProgramText(std::string_view text);
+  // Line index := text, as one line.
+  void SetLine(int32_t index, std::string text);
+  // Puts text in place of line index and sets the list anew from its text, so that the
+  // text's line breaks make lines of their own.
+  void ReplaceLine(int32_t index, std::string text);
+  // Counts the characters that instances paste into the program; stops the compile when
+  // they pass kPastedLimit, as a class that pastes objects of itself would make them do.
+  void CountPasted(size_t characters);
+
+ private:
+  bool linesMayBreak_ = false;  // some line holds CR, LF or NUL, which a reset would split or cut at
+  size_t pastedCharacters_ = 0;
+};
+
+}  // namespace tavix::compiler

@@ -1,0 +1,125 @@
+#include "ide/compiler/Conditions.h"
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/HexText.h"
+#include "common/TextPositions.h"
+#include "common/Trim.h"
+#include "ide/compiler/TextCuts.h"
+
+namespace tavix::compiler {
+namespace {
+
+constexpr int kRightOperandCut = 100;
+
+struct Condition {
+  std::string left;   // the operands as VarRef gives them
+  std::string right;
+  std::string op;
+};
+
+// The jump words of each operator: they jump exactly when the condition fails.
+struct OperatorJumps {
+  std::string_view op;
+  std::vector<std::string_view> words;
+};
+
+const std::vector<OperatorJumps>& JumpTable() {
+  static const std::vector<OperatorJumps> table = {
+      {"==", {"JMNE"}},        {"!=", {"JME"}},         {">=", {"JMS"}},
+      {"<=", {"JMG"}},         {">", {"JMS", "JME"}},   {"<", {"JMG", "JME"}},
+  };
+  return table;
+}
+
+// The text behind the keyword: left operand, a blank, the operator, a blank, the right
+// operand, whose first 100 characters count.
+Condition ParseCondition(const CompilerState& s, int keywordLength) {
+  std::string c = Trim(CopyFrom(s.LineText, keywordLength + 1));
+  std::string left = TextBefore(c, " ");
+  Delete(c, 1, Length(left));
+  c = Trim(c);
+  std::string right = Copy(TextBehind(c, " "), 1, kRightOperandCut);
+  std::string op = Trim(TextBefore(c, " "));
+  return {s.Ref(Trim(left)), s.Ref(Trim(right)), op};
+}
+
+// A label that is new in this compile: "::" and eight hexadecimal digits, drawn after
+// seeding from the clock.
+std::string DrawBlockLabel(CompilerState& s) {
+  if (s.LabelCount >= kLabelBound) s.StopAtLine("Too many blocks!");
+  std::minstd_rand random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  std::uniform_int_distribution<uint32_t> draw(0, kLabelBound - 1);
+  uint32_t number = draw(random);
+  while (s.LabelDrawn[number]) number = draw(random);
+  s.LabelDrawn[number] = true;
+  ++s.LabelCount;
+  return "::" + HexText(number, 8);
+}
+
+// The jump lines for the condition's operator, joined by separator.
+std::string JumpLines(const CompilerState& s, const Condition& condition, const std::string& label,
+                      std::string_view separator) {
+  for (const OperatorJumps& entry : JumpTable()) {
+    if (entry.op != condition.op) continue;
+    std::string lines;
+    for (std::string_view word : entry.words) {
+      if (!lines.empty()) lines += separator;
+      lines += word;
+      lines += " " + label;
+    }
+    return lines;
+  }
+  s.StopAtLine("Wrong condition operator: " + condition.op);
+}
+
+// Trim without a copy, for the depth search over many lines.
+std::string_view TrimmedView(std::string_view line) {
+  size_t first = 0;
+  size_t last = line.size();
+  while (first < last && IsTrimmed(line[first])) ++first;
+  while (last > first && IsTrimmed(line[last - 1])) --last;
+  return line.substr(first, last - first);
+}
+
+// The end line of the block that opens at LineIndex: the first line behind it, counting
+// from the opening line itself, at which the openers and closers of its kind balance.
+int FindEndLine(const CompilerState& s, std::string_view opener, std::string_view closer) {
+  int depth = 0;
+  for (int k = s.LineIndex; k < s.PreparedLines.Count(); ++k) {
+    std::string_view text = TrimmedView(s.PreparedLines.Get(k));
+    if (text.starts_with(opener)) ++depth;
+    if (text.starts_with(closer) && --depth == 0) return k;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void UntilLoop(CompilerState& s) {
+  Condition condition = ParseCondition(s, 5);
+  std::string label = DrawBlockLabel(s);
+  // "|" keeps the jump lines in one line through a reset of the list; the make rule splits them.
+  s.JumpText = JumpLines(s, condition, label, "|");
+  s.Emit(label);
+  if (int end = FindEndLine(s, "until", "endloop"); end >= 0) {
+    s.SetLine(end, "@MAKE@CMP " + condition.left + " " + condition.right + "|" + s.JumpText);
+  }
+  s.LineText.clear();
+}
+
+void IfBlock(CompilerState& s) {
+  Condition condition = ParseCondition(s, 2);
+  std::string label = DrawBlockLabel(s);
+  s.JumpText = JumpLines(s, condition, label, "\r\n");
+  s.Emit("CMP " + condition.left + " " + condition.right);
+  s.Emit(s.JumpText);
+  if (int end = FindEndLine(s, "if ", "endif"); end >= 0) s.SetLine(end, label);
+  ++s.LineIndex;
+}
+
+}  // namespace tavix::compiler

@@ -1,0 +1,73 @@
+#include "ide/compiler/LineBuffer.h"
+
+#include "common/Errors.h"
+#include "common/LineList.h"
+
+namespace tavix::compiler {
+
+// Indexes outside the lines are the line list's error.
+void LineBuffer::Check(int32_t index) const {
+  if (index < 0 || index >= Count()) RaiseListIndex(index);
+}
+
+// The line at index, in front of the gap or behind it.
+template <typename Self>
+auto& LineBuffer::At(Self& self, int32_t index) {
+  self.Check(index);
+  size_t position = static_cast<size_t>(index);
+  if (position < self.front_.size()) return self.front_[position];
+  return self.back_[self.back_.size() - 1 - (position - self.front_.size())];
+}
+
+const std::string& LineBuffer::Get(int32_t index) const { return At(*this, index); }
+
+void LineBuffer::Set(int32_t index, std::string line) { At(*this, index) = std::move(line); }
+
+// The gap moves behind the line, the first new line takes its place and the others go in
+// behind it, last one first.
+void LineBuffer::Replace(int32_t index, std::vector<std::string> lines) {
+  Check(index);
+  if (lines.empty()) lines.emplace_back();
+  MoveGap(index + 1);
+  front_.back() = std::move(lines.front());
+  for (size_t k = lines.size() - 1; k >= 1; --k) back_.push_back(std::move(lines[k]));
+}
+
+// Moves lines across the gap until position lines stand in front of it.
+void LineBuffer::MoveGap(int32_t position) {
+  size_t target = static_cast<size_t>(position);
+  while (front_.size() > target) {
+    back_.push_back(std::move(front_.back()));
+    front_.pop_back();
+  }
+  while (front_.size() < target) {
+    front_.push_back(std::move(back_.back()));
+    back_.pop_back();
+  }
+}
+
+std::string LineBuffer::Text() const {
+  size_t size = 0;
+  for (const std::string& line : front_) size += line.size() + 2;
+  for (const std::string& line : back_) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (int32_t k = 0; k < Count(); ++k) {
+    text += Get(k);
+    text += "\r\n";
+  }
+  return text;
+}
+
+void LineBuffer::SetText(std::string_view text) {
+  front_ = SplitLines(text);
+  back_.clear();
+}
+
+// All lines in order; the buffer is left empty.
+std::vector<std::string> LineBuffer::TakeLines() {
+  MoveGap(Count());
+  return std::move(front_);
+}
+
+}  // namespace tavix::compiler

@@ -1,0 +1,26 @@
+# The compiler library: its helpers as tables, the compiler as the case tables of
+# tests/cases/compiler and a few checks that need code.
+add_executable(compiler_test
+  ${CMAKE_CURRENT_LIST_DIR}/NameHelpersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SlotNamesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineBufferTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompilerCasesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompilerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClassesAndConditionsTest.cpp)
+target_link_libraries(compiler_test PRIVATE tavix_compiler tavix_test_support GTest::gtest GTest::gtest_main)
+target_compile_definitions(compiler_test PRIVATE COMPILER_CASES_DIR="${CMAKE_SOURCE_DIR}/tests/cases/compiler")
+tavix_warnings(compiler_test)
+gtest_discover_tests(compiler_test DISCOVERY_MODE PRE_TEST)
+
+# A benchmark, not a test: compiles generated programs and prints the times.
+add_executable(compile_bench ${CMAKE_SOURCE_DIR}/tests/bench/compile_bench.cpp)
+target_link_libraries(compile_bench PRIVATE tavix_compiler)
+tavix_warnings(compile_bench)
+
+# A compiled program run on the built machine.
+add_executable(compiler_run_test ${CMAKE_CURRENT_LIST_DIR}/CompiledProgramRunTest.cpp)
+target_link_libraries(compiler_run_test PRIVATE tavix_compiler tavix_test_support GTest::gtest GTest::gtest_main)
+target_compile_definitions(compiler_run_test PRIVATE TAVIXVM_PATH="$<TARGET_FILE:tavixvm>")
+tavix_warnings(compiler_run_test)
+add_dependencies(compiler_run_test tavixvm)
+gtest_discover_tests(compiler_run_test DISCOVERY_MODE PRE_TEST)
