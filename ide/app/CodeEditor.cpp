@@ -1,6 +1,7 @@
 #include "ide/app/CodeEditor.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -8,7 +9,7 @@
 
 #include "common/LineList.h"
 #include "ide/app/Abbreviations.h"
-#include "ide/app/Fonts.h"
+#include "ide/app/WindowLook.h"
 
 namespace tavix::ide {
 namespace {
@@ -18,6 +19,9 @@ constexpr int ColonIndent = 4;
 constexpr int FixedGutterDigits = 4;
 
 bool IsBlank(QChar c) { return c == ' ' || c == '\t'; }
+
+// A character of a word for caret moves and word selection: every code above the blank.
+bool IsWordCharacter(QChar c) { return c.unicode() > 0x20; }
 
 // The leading blanks of a text.
 QString LeadingBlanks(const QString& text) {
@@ -136,6 +140,12 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
   const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool tab = event->key() == Qt::Key_Tab && !command;
+  const bool wordMove = (event->modifiers() & Qt::ControlModifier) &&
+                        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right);
+  if (kind_ == Kind::Source && wordMove) {
+    MoveByWord(event->key() == Qt::Key_Right, event->modifiers() & Qt::ShiftModifier);
+    return;
+  }
   const QString typed = event->text();
   const bool otherCharacter = !command && typed.size() == 1 && typed[0].isPrint() && !typed[0].isLetterOrNumber();
   if (kind_ == Kind::Source && (enter || tab || otherCharacter)) ExpandAbbreviationBeforeCaret();
@@ -148,6 +158,49 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// Ctrl+Right: to the start of the next word, or of the next line at a line end; Ctrl+Left:
+// to the start of this or the previous word, or to the end of the previous line at a line
+// start. With Shift the selection follows.
+void CodeEditor::MoveByWord(bool forward, bool select) {
+  QTextCursor cursor = textCursor();
+  const QString text = cursor.block().text();
+  qsizetype column = cursor.positionInBlock();
+  const QTextCursor::MoveMode mode = select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+  if (forward && column == text.size()) {
+    cursor.movePosition(QTextCursor::NextBlock, mode);
+  } else if (!forward && column == 0) {
+    cursor.movePosition(QTextCursor::PreviousBlock, mode);
+    cursor.movePosition(QTextCursor::EndOfBlock, mode);
+  } else {
+    if (forward) {
+      while (column < text.size() && IsWordCharacter(text[column])) ++column;
+      while (column < text.size() && !IsWordCharacter(text[column])) ++column;
+    } else {
+      while (column > 0 && !IsWordCharacter(text[column - 1])) --column;
+      while (column > 0 && IsWordCharacter(text[column - 1])) --column;
+    }
+    cursor.setPosition(cursor.block().position() + static_cast<int>(column), mode);
+  }
+  setTextCursor(cursor);
+}
+
+// A double click selects the run of non-blank characters under the pointer.
+void CodeEditor::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (kind_ != Kind::Source || event->button() != Qt::LeftButton) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    return;
+  }
+  QTextCursor cursor = cursorForPosition(event->position().toPoint());
+  const QString text = cursor.block().text();
+  qsizetype start = cursor.positionInBlock();
+  qsizetype end = start;
+  while (start > 0 && IsWordCharacter(text[start - 1])) --start;
+  while (end < text.size() && IsWordCharacter(text[end])) ++end;
+  cursor.setPosition(cursor.block().position() + static_cast<int>(start));
+  cursor.setPosition(cursor.block().position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
 // Replaces the run of non-blank characters right before the caret by its expansion when
 // the whole run is an abbreviation.
 void CodeEditor::ExpandAbbreviationBeforeCaret() {
@@ -155,7 +208,7 @@ void CodeEditor::ExpandAbbreviationBeforeCaret() {
   if (cursor.hasSelection()) return;
   const QString before = cursor.block().text().left(cursor.positionInBlock());
   qsizetype start = before.size();
-  while (start > 0 && before[start - 1].unicode() > 0x20) --start;
+  while (start > 0 && IsWordCharacter(before[start - 1])) --start;
   const std::optional<QString> expansion = ExpandAbbreviation(before.mid(start));
   if (!expansion) return;
   cursor.setPosition(cursor.block().position() + static_cast<int>(start), QTextCursor::KeepAnchor);

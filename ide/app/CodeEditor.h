@@ -16,7 +16,8 @@ namespace tavix::ide {
 class CodeEditor : public QPlainTextEdit {
  public:
   enum class Kind {
-    Source,   // gutter width follows the digits; abbreviations; indent after ":"
+    Source,   // gutter width follows the digits; abbreviations; indent after ":"; a word for
+              // caret moves and selection is any run of non-blank characters
     Opcodes,  // gutter of fixed width
   };
 
@@ -44,6 +45,7 @@ class CodeEditor : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -65,6 +67,7 @@ class CodeEditor : public QPlainTextEdit {
   void ExpandAbbreviationBeforeCaret();
   void InsertLineBreak();
   void InsertTabBlanks();
+  void MoveByWord(bool forward, bool select);
 
   Kind kind_;
   Gutter gutter_;

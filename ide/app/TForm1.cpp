@@ -8,7 +8,7 @@
 
 #include "ide/app/CommandDispatch.h"
 #include "ide/app/EditorFile.h"
-#include "ide/app/Fonts.h"
+#include "ide/app/WindowLook.h"
 #include "ide/app/TextEncoding.h"
 #include "ide/compiler/BuildPipeline.h"
 #include "ide/compiler/Compiler.h"
@@ -56,12 +56,7 @@ TForm1::TForm1(TForm2& form2, IdeServices services, const std::string& commandLi
       form2_(form2),
       services_(std::move(services)),
       layout_(&central_) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Tavix - IDE v1.0"));
-  setFont(WindowFont());
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-  setPalette(colours);
+  SetUpWindow(*this, QStringLiteral("Form1"), QStringLiteral("Tavix - IDE v1.0"));
 
   StatusBar1 = statusBar();
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -1,6 +1,6 @@
 #include "ide/app/TForm2.h"
 
-#include "ide/app/Fonts.h"
+#include "ide/app/WindowLook.h"
 
 namespace tavix::ide {
 
@@ -14,12 +14,7 @@ TForm2::TForm2()
       ListBox2(&right_),
       layout_(this),
       rightLayout_(&right_) {
-  setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Opcodes"));
-  setFont(WindowFont());
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-  setPalette(colours);
+  SetUpWindow(*this, QStringLiteral("Form2"), QStringLiteral("Opcodes"));
   // Closing the Opcodes window hides it; only the main window ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
 

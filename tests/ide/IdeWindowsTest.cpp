@@ -76,6 +76,7 @@ class IdeWindowsTest : public QObject {
   void TypesIntoTheSourceEditor_data();
   void TypesIntoTheSourceEditor();
   void IndentAfterColonIsOneUndoStep();
+  void AWordIsAnyRunOfNonBlankCharacters();
   void BuildGivesTheEditorItsTextBack();
   void AMissingImportStopsTheBuildAndRun();
   void ImportsAreReadFromTheStartFolderFirst();
@@ -339,6 +340,36 @@ void IdeWindowsTest::IndentAfterColonIsOneUndoStep() {
   QCOMPARE(EditorLines(code), (QStringList{"if:", "    "}));
   code.undo();
   QCOMPARE(EditorLines(code), QStringList{"if:"});
+}
+
+void IdeWindowsTest::AWordIsAnyRunOfNonBlankCharacters() {
+  Ide ide;
+  CodeEditor& code = ide.form1.code;
+  code.SetLines({"p.create(0,$f);  x", "y"});
+  QTextCursor cursor = code.textCursor();
+  cursor.setPosition(0);
+  code.setTextCursor(cursor);
+  QList<int> stops;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(&code, Qt::Key_Right, Qt::ControlModifier);
+    stops << code.textCursor().position();
+  }
+  QCOMPARE(stops, (QList<int>{17, 18, 19, 20}));  // x; the line end; the next line; its end
+  stops.clear();
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(&code, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    stops << code.textCursor().position();
+  }
+  QCOMPARE(stops, (QList<int>{19, 18, 17, 0}));
+  QCOMPARE(code.textCursor().selectedText(), QStringLiteral("p.create(0,$f);  x") + QChar(0x2029) + "y");
+
+  ide.form1.resize(870, 650);
+  ide.form1.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&ide.form1));
+  cursor.setPosition(4);
+  const QPoint inWord = code.cursorRect(cursor).center();
+  QTest::mouseDClick(code.viewport(), Qt::LeftButton, Qt::NoModifier, inWord);
+  QCOMPARE(code.textCursor().selectedText(), QStringLiteral("p.create(0,$f);"));
 }
 
 void IdeWindowsTest::BuildGivesTheEditorItsTextBack() {

@@ -1,7 +1,7 @@
-#include "ide/app/Fonts.h"
+#include "ide/app/WindowLook.h"
 
 #include <QFontDatabase>
-#include <QStringList>
+#include <QPalette>
 
 namespace tavix::ide {
 namespace {
@@ -22,6 +22,15 @@ QFont CourierNew(int pointSize) {
 
 QFont WindowFont() {
   return Named(QStringLiteral("MS Sans Serif"), QFontDatabase::GeneralFont, QFont::SansSerif, 8);
+}
+
+void SetUpWindow(QWidget& window, const QString& name, const QString& caption) {
+  window.setObjectName(name);
+  window.setWindowTitle(caption);
+  window.setFont(WindowFont());
+  QPalette colours = window.palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  window.setPalette(colours);
 }
 
 }  // namespace tavix::ide
