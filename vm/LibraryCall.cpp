@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,10 +50,21 @@ std::vector<std::string> LibraryFileNames(const std::string& name) {
   return files;
 }
 
-// The first of the library's files that loads, or nothing.
+// The first of the library's files that loads, or nothing. The file that loaded is kept
+// for the name: trying the files before it again on every call would search the library
+// folders each time (and read the C run-time's linker scripts), which costs far more than
+// the call.
 LibraryHandle OpenLibrary(const std::string& name) {
+  static std::unordered_map<std::string, std::string> loadedFiles;
+  auto known = loadedFiles.find(name);
+  if (known != loadedFiles.end()) {
+    if (void* handle = dlopen(known->second.c_str(), RTLD_NOW)) return LibraryHandle(handle);
+  }
   for (const std::string& file : LibraryFileNames(name)) {
-    if (void* handle = dlopen(file.c_str(), RTLD_NOW)) return LibraryHandle(handle);
+    if (void* handle = dlopen(file.c_str(), RTLD_NOW)) {
+      loadedFiles[name] = file;
+      return LibraryHandle(handle);
+    }
   }
   return nullptr;
 }
