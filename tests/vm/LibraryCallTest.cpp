@@ -124,6 +124,14 @@ TEST(LibraryCall, FindsLibrariesByPath) {
   EXPECT_EQ(missing.exitCode, 0);
 }
 
+// A function that overflows the stack ends the run as an access violation, not a signal.
+TEST(LibraryCall, StackOverflowInAFunctionIsAnAccessViolation) {
+  ProcessResult result = RunMachine({"CALL {probe} OverflowTheStack"});
+  EXPECT_EQ(result.err.rfind("Exception EAccessViolation in module tavixvm at ", 0), 0u) << result.err;
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exitCode, 1);
+}
+
 // A real call of the C library: the machine's parent is this test.
 TEST(LibraryCall, CallsTheCLibrary) {
   ProcessResult result = RunMachine({"CALL c getppid", "MOV $20 $0"}, true);

@@ -1,6 +1,7 @@
 // A 32-bit shared library that tavixvm's CALL loads by its path in the tests: functions
 // that report where the machine's call left the stack, that pick one of the ten
-// arguments, and that count their calls in the library's own state.
+// arguments, that count their calls in the library's own state, and one that overflows
+// the stack.
 #include <cstdint>
 
 namespace {
@@ -32,5 +33,13 @@ int32_t PickArgument(int32_t which, int32_t a1, int32_t a2, int32_t a3, int32_t 
 
 // The number of calls since the library was loaded.
 int32_t CountCalls() { return ++callCount; }
+
+// Recurses until the stack runs out (a negative depth is never passed).
+int32_t OverflowTheStack(int32_t depth) {
+  if (depth < 0) return 0;
+  volatile char frame[256];
+  frame[0] = static_cast<char>(depth);
+  return OverflowTheStack(depth + 1) + frame[0];
+}
 
 }
