@@ -12,7 +12,9 @@ Flow Jump(MachineState& state, Opcode opcode, bool condition);
 Flow CallBlock(MachineState& state);
 Flow Return(MachineState& state);
 
-// Stack, data, string, address and library-call instructions (DataInstructions.cpp).
+// Stack (StackInstructions.cpp), MOV and NEW (DataInstructions.cpp), arithmetic
+// (ArithmeticInstructions.cpp), strings and addresses (AddressInstructions.cpp) and the
+// library call (LibraryCall.cpp).
 Flow Push(MachineState& state);
 Flow Pop1(MachineState& state);
 Flow PopAll(MachineState& state);

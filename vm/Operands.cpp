@@ -1,6 +1,7 @@
 #include "vm/Operands.h"
 
 #include "common/IntegerText.h"
+#include "vm/Console.h"
 #include "common/TextPositions.h"
 #include "common/Trim.h"
 
@@ -28,6 +29,21 @@ int32_t ResolveOperandIndex(MachineState& state, std::string_view text) {
 std::string SubstituteValue(MachineState& state, const std::string& operand) {
   if (!operand.starts_with('$')) return operand;
   return std::to_string(state.Variable(ResolveOperandIndex(state, operand)));
+}
+
+bool IsNumberOrIndexed(std::string_view text) {
+  return IsIntegerText(text) || text.find('?') != std::string_view::npos;
+}
+
+int32_t SourceValue(MachineState& state, const std::string& operand) {
+  if (operand.starts_with('$')) return state.Variable(ResolveOperandIndex(state, operand));
+  return ReadInteger(operand);
+}
+
+int32_t CheckVariableId(MachineState& state, const std::string& text) {
+  if (IsNumberOrIndexed(text)) return ResolveOperandIndex(state, text);
+  Console::MessageBox(std::to_string(state.ProgramCounter) + ": Error! Wrong variable ID: " + text);
+  throw ProcessExit{1};
 }
 
 }  // namespace tavix::vm

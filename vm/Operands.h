@@ -27,4 +27,15 @@ int32_t ResolveOperandIndex(MachineState& state, std::string_view text);
 // A value operand that begins with "$" stands for the variable's value: its decimal text.
 std::string SubstituteValue(MachineState& state, const std::string& operand);
 
+// The soft test of PUSH, MOV and the destinations: an integer text, or a text with "?".
+bool IsNumberOrIndexed(std::string_view text);
+
+// The value of a source operand: the variable's value when it begins with "$", otherwise
+// the text read as an integer text.
+int32_t SourceValue(MachineState& state, const std::string& operand);
+
+// The destination id of MOV, ADD, SUB, MUL, DIV and MOD. A text that is neither an integer
+// text nor holds "?" shows "Wrong variable ID" and ends the process with exit code 1.
+int32_t CheckVariableId(MachineState& state, const std::string& text);
+
 }  // namespace tavix::vm

@@ -1,0 +1,78 @@
+#include "vm/FaultGuard.h"
+
+#include <signal.h>
+#include <ucontext.h>
+
+#include <csetjmp>
+
+#include "common/Errors.h"
+#include "common/HexText.h"
+
+namespace tavix::vm {
+namespace {
+
+sigjmp_buf* volatile activeJump = nullptr;  // set only while a guarded body runs
+MemoryFault lastFault{};
+struct sigaction previousSegv {};
+struct sigaction previousBus {};
+bool installed = false;
+
+// A stack for the handler, so that a library function that overflows the stack is caught
+// too; used only when nothing else (a sanitizer's run time) has set one up.
+alignas(16) char alternateStack[1 << 16];
+
+// Leaves the guarded body through its jump; a fault outside a guard goes back to the
+// handler that was there before (the sanitizer's, or the default), which the faulting
+// instruction meets again when it re-runs.
+void OnFault(int signal, siginfo_t* info, void* context) {
+  if (activeJump == nullptr) {
+    sigaction(signal, signal == SIGBUS ? &previousBus : &previousSegv, nullptr);
+    return;
+  }
+  constexpr greg_t kWriteAccess = 2;  // bit of the x86 page-fault error code
+  const ucontext_t* machine = static_cast<const ucontext_t*>(context);
+  lastFault.address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(info->si_addr));
+  lastFault.write = signal == SIGSEGV && (machine->uc_mcontext.gregs[REG_ERR] & kWriteAccess) != 0;
+  siglongjmp(*activeJump, 1);
+}
+
+// Installs the handlers once, at the first guarded run.
+void Install() {
+  if (installed) return;
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
+    stack_t ours{};
+    ours.ss_sp = alternateStack;
+    ours.ss_size = sizeof alternateStack;
+    sigaltstack(&ours, nullptr);
+  }
+  struct sigaction action {};
+  action.sa_sigaction = OnFault;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGSEGV, &action, &previousSegv);
+  sigaction(SIGBUS, &action, &previousBus);
+  installed = true;
+}
+
+}  // namespace
+
+std::optional<MemoryFault> RunGuarded(void (*body)(void*), void* context) {
+  Install();
+  sigjmp_buf jump;
+  if (sigsetjmp(jump, 1) != 0) {
+    activeJump = nullptr;
+    return lastFault;
+  }
+  activeJump = &jump;
+  body(context);
+  activeJump = nullptr;
+  return std::nullopt;
+}
+
+void RaiseAccessViolation(const MemoryFault& fault) {
+  Raise("EAccessViolation", std::string("Access violation. ") + (fault.write ? "Write" : "Read") +
+                                " of address " + HexText(fault.address, 8));
+}
+
+}  // namespace tavix::vm

@@ -1,0 +1,105 @@
+// CALL: an exported function of a shared library, called with ten entries of the value
+// stack as 32-bit arguments; its 32-bit result goes to $0.
+#include <dlfcn.h>
+#include <gnu/lib-names.h>
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/Trim.h"
+#include "vm/Console.h"
+#include "vm/FaultGuard.h"
+#include "vm/Instructions.h"
+#include "vm/Native.h"
+#include "vm/Operands.h"
+
+namespace tavix::vm {
+namespace {
+
+// A call needs ten entries; above this many in use the stack counts as overflowed.
+constexpr int32_t kCallStackLimit = 1014;
+
+struct LibraryCloser {
+  void operator()(void* handle) const { dlclose(handle); }
+};
+using LibraryHandle = std::unique_ptr<void, LibraryCloser>;
+
+// C run-time names whose unversioned file is a linker script, with the file to load.
+constexpr std::pair<std::string_view, const char*> kRuntimeLibraries[] = {
+    {"c", LIBC_SO},           {"m", LIBM_SO},           {"dl", LIBDL_SO},   {"pthread", LIBPTHREAD_SO},
+    {"rt", LIBRT_SO},         {"resolv", LIBRESOLV_SO}, {"util", LIBUTIL_SO}, {"anl", LIBANL_SO},
+    {"gcc_s", LIBGCC_S_SO},
+};
+
+// The files that a library name stands for, in the order they are tried: N.so, libN.so
+// ("lib" in front of the file name of a path), then the C run-time's versioned file.
+// A name with "/" is a path and is not searched for.
+std::vector<std::string> LibraryFileNames(const std::string& name) {
+  std::vector<std::string> files = {name + ".so"};
+  size_t slash = name.rfind('/');
+  size_t fileName = slash == std::string::npos ? 0 : slash + 1;
+  files.push_back(name.substr(0, fileName) + "lib" + name.substr(fileName) + ".so");
+  if (slash == std::string::npos) {
+    for (const auto& [runtimeName, file] : kRuntimeLibraries) {
+      if (name == runtimeName) files.emplace_back(file);
+    }
+  }
+  return files;
+}
+
+// The first of the library's files that loads, or nothing. The file that loaded is kept
+// for the name: trying the files before it again on every call would search the library
+// folders each time (and read the C run-time's linker scripts), which costs far more than
+// the call.
+LibraryHandle OpenLibrary(const std::string& name) {
+  static std::unordered_map<std::string, std::string> loadedFiles;
+  auto known = loadedFiles.find(name);
+  if (known != loadedFiles.end()) {
+    if (void* handle = dlopen(known->second.c_str(), RTLD_NOW)) return LibraryHandle(handle);
+  }
+  for (const std::string& file : LibraryFileNames(name)) {
+    if (void* handle = dlopen(file.c_str(), RTLD_NOW)) {
+      loadedFiles[name] = file;
+      return LibraryHandle(handle);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Loads the library, looks the function up by its exact name, calls it with entries 0 to
+// 9 of the value stack, and frees the library again. A fault in the function ends the run
+// with EAccessViolation.
+Flow CallLibrary(MachineState& state) {
+  OperandPair operands = SplitOperands(OperandText(state.CurrentLine, Opcode::CALL));
+  const std::string& libraryName = operands.first;
+  std::string functionName = Trim(operands.second);
+  LibraryHandle library = OpenLibrary(libraryName);
+  void* function = library ? dlsym(library.get(), functionName.c_str()) : nullptr;
+  if (function == nullptr) {
+    Console::MessageBox(std::to_string(state.ProgramCounter) + ": DLLImport failed in " + libraryName +
+                        ".dll There isn't " + functionName);
+    return Flow::EndRun;
+  }
+  if (state.StackPointer > kCallStackLimit) {
+    Console::MessageBox(std::to_string(state.ProgramCounter) + ": Stack overflow!");
+    return Flow::EndRun;
+  }
+  state.StackPointer = 0;
+  state.TraceLine("ESP_: " + std::to_string(state.StackPointer));
+  // What the function writes to the standard output comes after the trace before it, and
+  // nothing pending is lost when the function ends the process.
+  Console::Flush();
+  int32_t result = 0;
+  auto call = [&] { result = TavixCallWithTenArguments(function, state.ValueStack.data()); };
+  if (std::optional<MemoryFault> fault = Guarded(call)) RaiseAccessViolation(*fault);
+  state.Variable(0) = result;
+  state.TraceLine("Called " + functionName + " in " + libraryName);
+  return Flow::Next;
+}
+
+}  // namespace tavix::vm
