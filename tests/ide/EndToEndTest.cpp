@@ -34,27 +34,28 @@ tavix::test::ProcessResult RunStarted(const Ide& ide, const StartedProgram& star
   return tavix::test::RunProcess(ide.program.File(started.file), args, ide.program.Path(), input);
 }
 
+// Whether the machine carries out the instructions of an opcode text that is to write "A"
+// through the C library: the road needs them.
+bool MachineCarriesOut(const std::string& program) {
+  Folder folder;
+  folder.Write("probe.txt", program);
+  return tavix::test::RunProcess(BinFolder + "/tavixvm", {"tavixvm", "probe.txt"}, folder.Path(), "").out == "A";
+}
+
 }  // namespace
 
 class EndToEndTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void TheExampleRunsOnTheMachineAndAsAStandAloneProgram();
   void TheInitialTextRuns();
 };
 
-// The road needs the machine's data instructions, EVAL and library calls.
-void EndToEndTest::initTestCase() {
-  Folder folder;
-  folder.Write("probe.txt", "EVAL 60+5\r\nPUSH $0\r\nCALL c putchar\r\n");
-  tavix::test::ProcessResult probe =
-      tavix::test::RunProcess(BinFolder + "/tavixvm", {"tavixvm", "probe.txt"}, folder.Path(), "");
-  if (probe.out != "A") QSKIP("this tavixvm does not carry out EVAL, PUSH and CALL yet");
-}
-
 void EndToEndTest::TheExampleRunsOnTheMachineAndAsAStandAloneProgram() {
+  if (!MachineCarriesOut("EVAL 60+5\r\nPUSH $0\r\nCALL c putchar\r\n")) {
+    QSKIP("this tavixvm does not carry out EVAL, PUSH and CALL yet");
+  }
   Ide ide(ExamplesFolder + "/countdown.tav");
   Install(ide);
   const std::string output = "count: 3\ncount: 2\ncount: 1\nPress Enter to go on.\n";
@@ -85,6 +86,7 @@ void EndToEndTest::TheExampleRunsOnTheMachineAndAsAStandAloneProgram() {
 }
 
 void EndToEndTest::TheInitialTextRuns() {
+  if (!MachineCarriesOut("PUSH 65\r\nCALL c putchar\r\n")) QSKIP("this tavixvm does not carry out PUSH and CALL yet");
   Ide ide;
   Install(ide);
   ide.form1.Run2->trigger();
