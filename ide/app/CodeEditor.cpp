@@ -10,6 +10,7 @@
 #include "common/LineList.h"
 #include "ide/app/Abbreviations.h"
 #include "ide/app/WindowLook.h"
+#include "ide/compiler/BuildPipeline.h"
 
 namespace tavix::ide {
 namespace {
@@ -66,16 +67,7 @@ void CodeEditor::SetLines(const std::vector<std::string>& lines) {
   setPlainText(text);
 }
 
-std::string CodeEditor::Text() const {
-  std::string text;
-  bool first = true;
-  for (const std::string& line : Lines()) {
-    if (!first) text += "\r\n";
-    text += line;
-    first = false;
-  }
-  return text;
-}
+std::string CodeEditor::Text() const { return compiler::EditorText(Lines()); }
 
 void CodeEditor::SetText(std::string_view text) { SetLines(SplitLines(text)); }
 

@@ -105,8 +105,8 @@ QAction* TForm1::AddItem(QMenu* menu, const char* name, const char* caption, voi
 }
 
 void TForm1::FormCreate(const std::string& commandLineFile) {
-  DebugMode = false;
   if (!commandLineFile.empty()) EditorLoad(commandLineFile);
+  DebugMode = false;
 }
 
 void TForm1::EditorLoad(const std::string& path) {
