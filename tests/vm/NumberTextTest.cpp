@@ -26,6 +26,7 @@ TEST(NumberText, WritesFifteenDigitsInFixedOrScientificNotation) {
       {1.0L / 3, "0.333333333333333"},
       {2.0L / 3, "0.666666666666667"},
       {42, "42"},
+      {-123, "-123"},
       {-2.5L, "-2.5"},
       {100, "100"},
       {0.05L, "0.05"},
@@ -65,6 +66,8 @@ TEST(NumberText, ReadsTheAcceptedForms) {
       {1000, "1E+3"},       {0.25L, "2.5e-1"},  {1, "1E"},        {1, "1e-"},          {0.1L, "0.1"},
       {1e15L, "1E15"},      {0, "0E99999999999999999999"},  {0, ".e5"},        {0, "1e-99999"},
       {LDBL_MAX, "1.18973149535723176502e4932"},
+      {123456789012345678.0L, "123456789012345678"},
+      {-1234567890123456789.0L, "-1234567890123456789"},
   };
   for (const WriteCase& c : cases) EXPECT_EQ(ReadNumberText(c.text), c.value) << c.text;
 }
