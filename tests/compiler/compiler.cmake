@@ -7,6 +7,9 @@ add_executable(compiler_test
   ${CMAKE_CURRENT_LIST_DIR}/CompilerCasesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompilerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClassesAndConditionsTest.cpp)
+# The test is listed anew whenever a case file changes.
+file(GLOB COMPILER_CASE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/cases/compiler/*.cases)
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/CompilerCasesTest.cpp APPEND PROPERTY OBJECT_DEPENDS ${COMPILER_CASE_FILES})
 target_link_libraries(compiler_test PRIVATE tavix_compiler tavix_test_support GTest::gtest GTest::gtest_main)
 target_compile_definitions(compiler_test PRIVATE COMPILER_CASES_DIR="${CMAKE_SOURCE_DIR}/tests/cases/compiler")
 tavix_warnings(compiler_test)

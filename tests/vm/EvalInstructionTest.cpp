@@ -1,0 +1,134 @@
+// EVAL as the cycle runs it: the substitution of the variables' values, and $0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/vm/RaisedError.h"
+#include "vm/Instructions.h"
+#include "vm/VariableSubstitution.h"
+
+namespace tavix::vm {
+namespace {
+
+using test::RaisedError;
+
+// A machine whose variables 0x14 = 16, 0x15 = 2, 0x16 = 9, 0x48 = 5, 0x49 = 7, 0x56 = 3.
+class EvalInstruction : public ::testing::Test {
+ protected:
+  EvalInstruction() : program_(LineList("EVAL 0")), state_(program_, false) {
+    state_.Variable(0x14) = 16;
+    state_.Variable(0x15) = 2;
+    state_.Variable(0x16) = 9;
+    state_.Variable(0x48) = 5;
+    state_.Variable(0x49) = 7;
+    state_.Variable(0x56) = 3;
+  }
+
+  // Runs one EVAL line and gives $0.
+  int32_t Run(const std::string& line) {
+    state_.CurrentLine = line;
+    EXPECT_EQ(Evaluate(state_), Flow::Next);
+    return state_.Variable(0);
+  }
+
+  Program program_;
+  MachineState state_;
+};
+
+TEST_F(EvalInstruction, SubstitutesAndRoundsIntoTheResultRegister) {
+  const struct {
+    const char* line;
+    const char* text;  // the text that the trace shows after "PEvaluate: "
+    int32_t result;
+  } cases[] = {
+      {"EVAL $49+$48", "7+5", 12},
+      {"EVAL $56*4", "3*4", 12},
+      {"EVAL $49", "7", 7},
+      {"EVAL 5", "5", 5},
+      {"EVAL ", "", 0},
+      {"EVAL 1  +  2", "1+2", 3},
+      {"EVAL  \t 2 * 3 \t ", "2*3", 6},
+      {"EVAL -$49", "-7", -7},
+      {"EVAL 7/2", "7/2", 4},  // halfway goes to the even neighbour
+      {"EVAL 5/2", "5/2", 2},
+      {"EVAL 0-5/2", "0-5/2", -2},
+      {"EVAL 10%3", "10%3", 1},
+      {"EVAL 0-7%3", "0-7%3", 2},
+      {"EVAL 3<4", "3<4", 0},
+      {"EVAL 2147483647+1", "2147483647+1", -2147483647 - 1},
+      {"EVAL 4294967301", "4294967301", 5},  // 2^32 + 5: the low 32 bits
+      {"EVAL $14?$15*2", "9*2", 18},
+      {"EVAL $14?1+$14?$15", "2+9", 11},
+      {"EVAL sqrt($14)", "sqrt($14)", 4},  // the token does not begin with "$"
+      {"EVAL ($14+1)", "($14+1)", 15},
+      {"EVAL pi()*100", "pi()*100", 314},
+      {"EVAL (1+2", "(1+2", 0},
+      {"EVAL 2*-3", "2*-3", 0},
+      {"EVAL $0B+$14", "0+16", 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    state_.CurrentLine = c.line;
+    EXPECT_EQ(SubstituteVariables(state_, std::string(c.line).substr(5)), c.text);
+    state_.Variable(0) = 12345;
+    EXPECT_EQ(Run(c.line), c.result);
+  }
+}
+
+// A negative value after an operator makes two operators in a row; at the start it negates.
+TEST_F(EvalInstruction, NegativeValuesAfterAnOperatorGiveZero) {
+  state_.Variable(0x48) = -3;
+  EXPECT_EQ(SubstituteVariables(state_, "$49*$48"), "7*-3");
+  EXPECT_EQ(Run("EVAL $49*$48"), 0);
+  EXPECT_EQ(SubstituteVariables(state_, "$48+$49"), "-3+7");
+  EXPECT_EQ(Run("EVAL $48+$49"), 4);
+  state_.Variable(0x49) = 100;
+  state_.Variable(0x48) = -4;
+  EXPECT_EQ(Run("EVAL $49+$48"), 0);
+}
+
+TEST_F(EvalInstruction, ChangesOnlyTheResultRegister) {
+  state_.ValueStack[0] = 44;
+  state_.StackPointer = 1;
+  state_.CompareFlag = 2;
+  std::vector<int32_t> before = state_.Variables;
+  EXPECT_EQ(Run("EVAL $14*2"), 32);
+  before[0] = 32;
+  EXPECT_EQ(state_.Variables, before);
+  EXPECT_EQ(state_.ValueStack[0], 44);
+  EXPECT_EQ(state_.StackPointer, 1);
+  EXPECT_EQ(state_.CompareFlag, 2);
+
+  EXPECT_EQ(Run("EVAL foo(1)"), 0);  // an error in one EVAL does not reach the next
+  EXPECT_EQ(Run("EVAL 1+1"), 2);
+}
+
+TEST_F(EvalInstruction, TakesAnyNumberOfSeparators) {
+  std::string expression = "1";
+  for (int i = 0; i < 150; ++i) expression += "+$15";
+  EXPECT_EQ(Run("EVAL " + expression), 301);
+}
+
+TEST_F(EvalInstruction, UncheckedErrorsEndTheRun) {
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"EVAL $14)", "EConvertError: '$14)' is not a valid integer value"},
+      {"EVAL 1+$x", "EConvertError: '$x' is not a valid integer value"},
+      {"EVAL $14?", "EConvertError: '' is not a valid integer value"},
+      {"EVAL $40000", "ERangeError: Range check error"},
+      {"EVAL 10/0", test::kZeroDivide},
+      {"EVAL 0/0", test::kInvalidOp},
+      {"EVAL 10000000000*1000000000", test::kInvalidOp},  // 1E19 does not fit 64 bits
+      {"EVAL 1.2.3", "EConvertError: '1.2.3' is not a valid floating point value"},
+  };
+  for (const auto& c : cases) {
+    state_.CurrentLine = c.line;
+    EXPECT_EQ(RaisedError([&] { Evaluate(state_); }), c.error) << c.line;
+  }
+  EXPECT_EQ(Run("EVAL 1000000000*1000000000"), -1486618624);  // 1E18 fits: its low 32 bits
+}
+
+}  // namespace
+}  // namespace tavix::vm
