@@ -19,12 +19,16 @@ void Copy(const std::string& from, const std::string& to) {
   QVERIFY(QFile::copy(QString::fromStdString(from), QString::fromStdString(to)));
 }
 
-// Puts the machine and the script into the program's folder and the libraries into the
-// folder in which the IDE was started.
+// Puts the machine and the script into the program's folder, and the libraries there and
+// into the folder in which the IDE was started: the first build reads its imports from
+// the one, the later builds from the other.
 void Install(const Ide& ide) {
   Copy(BinFolder + "/tavixvm", ide.program.File("tavixvm"));
   Copy(BinFolder + "/make.cmd", ide.program.File("make.cmd"));
-  for (const char* name : {"vars.lib", "main.lib"}) Copy(ExamplesFolder + "/" + name, ide.start.File(name));
+  for (const char* name : {"vars.lib", "main.lib"}) {
+    Copy(ExamplesFolder + "/" + name, ide.start.File(name));
+    Copy(ExamplesFolder + "/" + name, ide.program.File(name));
+  }
 }
 
 // Runs what the IDE started, as the shell would, in the program's folder.
@@ -32,14 +36,6 @@ tavix::test::ProcessResult RunStarted(const Ide& ide, const StartedProgram& star
   std::vector<std::string> args = {started.file};
   args.insert(args.end(), started.arguments.begin(), started.arguments.end());
   return tavix::test::RunProcess(ide.program.File(started.file), args, ide.program.Path(), input);
-}
-
-// Whether the machine carries out the instructions of an opcode text that is to write "A"
-// through the C library: the road needs them.
-bool MachineCarriesOut(const std::string& program) {
-  Folder folder;
-  folder.Write("probe.txt", program);
-  return tavix::test::RunProcess(BinFolder + "/tavixvm", {"tavixvm", "probe.txt"}, folder.Path(), "").out == "A";
 }
 
 }  // namespace
@@ -53,9 +49,6 @@ class EndToEndTest : public QObject {
 };
 
 void EndToEndTest::TheExampleRunsOnTheMachineAndAsAStandAloneProgram() {
-  if (!MachineCarriesOut("EVAL 60+5\r\nPUSH $0\r\nCALL c putchar\r\n")) {
-    QSKIP("this tavixvm does not carry out EVAL, PUSH and CALL yet");
-  }
   Ide ide(ExamplesFolder + "/countdown.tav");
   Install(ide);
   const std::string output = "count: 3\ncount: 2\ncount: 1\nPress Enter to go on.\n";
@@ -70,6 +63,9 @@ void EndToEndTest::TheExampleRunsOnTheMachineAndAsAStandAloneProgram() {
 
   ide.form1.DebugOff1->trigger();
   ide.form1.Run2->trigger();
+  QVERIFY(ide.services.boxes.empty());
+  QCOMPARE(ide.services.starts.size(), size_t{2});
+  QVERIFY((ide.services.starts[1] == StartedProgram{"tavixvm", {"tovm.txt", "-d"}}));
   tavix::test::ProcessResult traced = RunStarted(ide, ide.services.starts[1], "\n");
   QCOMPARE(traced.exitCode, 0);
   QVERIFY(traced.out.size() > output.size());
@@ -86,7 +82,6 @@ void EndToEndTest::TheExampleRunsOnTheMachineAndAsAStandAloneProgram() {
 }
 
 void EndToEndTest::TheInitialTextRuns() {
-  if (!MachineCarriesOut("PUSH 65\r\nCALL c putchar\r\n")) QSKIP("this tavixvm does not carry out PUSH and CALL yet");
   Ide ide;
   Install(ide);
   ide.form1.Run2->trigger();
