@@ -1,6 +1,7 @@
 #include "ide/compiler/NameHelpers.h"
 
 #include "common/LineList.h"
+#include "common/OperatorText.h"
 #include "common/TextPositions.h"
 #include "common/Trim.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr int kClosingCut = 1000;  // characters removed at the first ")" of an argument text
-
-bool IsOperatorCharacter(char c) {
-  switch (c) {
-    case '%': case '*': case '+': case '-': case '/': case '<': case '>': case '^': return true;
-    default: return false;
-  }
-}
 
 std::string PushLine(const NameTable& names, std::string_view argument) {
   std::string line = "PUSH " + VarRef(names, argument);
@@ -65,23 +59,9 @@ std::string VarRef(const NameTable& names, std::string_view text) {
   return prefix + (slot ? VariableReference(*slot) : current);
 }
 
+// An expression that ends with an operator gets the empty operand's reference behind it.
 std::string TranslateExpr(const NameTable& names, std::string_view expression) {
-  std::string compact = ReplaceAll(Trim(expression), " ", "");
-  if (compact.empty()) return {};
-  std::string result;
-  std::string operand;
-  for (char c : compact) {
-    if (!IsOperatorCharacter(c)) {
-      operand += c;
-      continue;
-    }
-    result += VarRef(names, operand);
-    result += c;
-    operand.clear();
-  }
-  // An expression that ends with an operator gets the empty operand's reference behind it.
-  result += VarRef(names, operand);
-  return result;
+  return MapOperands(expression, [&](const std::string& operand) { return VarRef(names, operand); });
 }
 
 std::optional<std::string> ArgumentText(std::string_view text) {
