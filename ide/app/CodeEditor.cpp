@@ -71,14 +71,14 @@ std::string CodeEditor::Text() const { return compiler::EditorText(Lines()); }
 
 void CodeEditor::SetText(std::string_view text) { SetLines(SplitLines(text)); }
 
-void CodeEditor::RestoreText(std::string_view text) {
-  const int position = textCursor().position();
-  const int scroll = verticalScrollBar()->value();
+CodeEditor::Place CodeEditor::CurrentPlace() const { return {textCursor().position(), verticalScrollBar()->value()}; }
+
+void CodeEditor::RestoreText(std::string_view text, Place place) {
   SetText(text);
   QTextCursor cursor = textCursor();
-  cursor.setPosition(std::min(position, document()->characterCount() - 1));
+  cursor.setPosition(std::min(place.caret, document()->characterCount() - 1));
   setTextCursor(cursor);
-  verticalScrollBar()->setValue(scroll);
+  verticalScrollBar()->setValue(place.scroll);
 }
 
 int CodeEditor::GutterWidth() const {

@@ -32,9 +32,16 @@ class CodeEditor : public QPlainTextEdit {
   std::string Text() const;
   void SetText(std::string_view text);
 
-  // Sets the text and keeps the caret and the scroll position where they were, as far as
-  // the new text reaches.
-  void RestoreText(std::string_view text);
+  // Where the caret and the view stand.
+  struct Place {
+    int caret = 0;
+    int scroll = 0;
+  };
+  Place CurrentPlace() const;
+
+  // Sets the text and puts the caret and the scroll position back at place, as far as the
+  // new text reaches.
+  void RestoreText(std::string_view text, Place place);
 
   // The line-break style of the last file loaded (CR LF before any load).
   LineBreak lineBreak = LineBreak::CrLf;

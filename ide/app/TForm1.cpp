@@ -145,6 +145,7 @@ void TForm1::DebugOff1Click() {
 
 void TForm1::Build1Click() {
   const std::string saved = code.Text();
+  const CodeEditor::Place place = code.CurrentPlace();  // before the merged text moves them
   try {
     std::vector<std::string> lines = code.Lines();
     const std::vector<std::string> before = lines;
@@ -153,10 +154,10 @@ void TForm1::Build1Click() {
     LineList prepared = compiler::PrepareLines(merged);
     Compile(prepared);
   } catch (...) {
-    code.RestoreText(saved);
+    code.RestoreText(saved, place);
     throw;
   }
-  code.RestoreText(saved);
+  code.RestoreText(saved, place);
 }
 
 void TForm1::Compile(LineList& preparedLines) {

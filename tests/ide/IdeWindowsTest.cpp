@@ -2,6 +2,7 @@
 // highlighting, abbreviations and indentation, and the build's handling of the editor text.
 #include <QAction>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -78,6 +79,7 @@ class IdeWindowsTest : public QObject {
   void IndentAfterColonIsOneUndoStep();
   void AWordIsAnyRunOfNonBlankCharacters();
   void BuildGivesTheEditorItsTextBack();
+  void BuildKeepsTheCaretAndTheViewWhereTheyWere();
   void AMissingImportStopsTheBuildAndRun();
   void ImportsAreReadFromTheStartFolderFirst();
   void AnOpcodeFileThatCannotBeCreatedIsReported();
@@ -391,6 +393,28 @@ void IdeWindowsTest::BuildGivesTheEditorItsTextBack() {
   // The opcode file holds what the Opcodes window shows, every line followed by CR LF.
   QCOMPARE(QByteArray::fromStdString(ide.program.Read("tovm.txt")),
            QByteArray::fromStdString(tavix::LineList(ide.form2.opcodes.Text()).Text()));
+}
+
+void IdeWindowsTest::BuildKeepsTheCaretAndTheViewWhereTheyWere() {
+  Ide ide;
+  ide.start.Write("a.lib", "int $a");
+  TForm1& form = ide.form1;
+  std::vector<std::string> lines = {"#import a.lib"};
+  for (int i = 0; i < 200; ++i) lines.push_back("int $v" + std::to_string(i));
+  form.code.SetLines(lines);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QTextCursor cursor = form.code.textCursor();
+  cursor.setPosition(form.code.document()->findBlockByNumber(150).position() + 3);
+  form.code.setTextCursor(cursor);
+  form.code.centerCursor();
+  const int scroll = form.code.verticalScrollBar()->value();
+  QVERIFY(scroll > 0);
+  form.Build1->trigger();  // the import puts a file in front meanwhile
+  QVERIFY(ide.services.boxes.empty());
+  QCOMPARE(form.code.textCursor().blockNumber(), 150);
+  QCOMPARE(form.code.textCursor().positionInBlock(), 3);
+  QCOMPARE(form.code.verticalScrollBar()->value(), scroll);
 }
 
 void IdeWindowsTest::AMissingImportStopsTheBuildAndRun() {
