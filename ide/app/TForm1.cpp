@@ -167,6 +167,7 @@ void TForm1::Compile(LineList& preparedLines) {
     services_.messages.ShowMessage(DisplayText(result.stopMessage));
     return;
   }
+  form2_.opcodes.encoding = EncodingOf(result.opcodeText);  // shown as the bytes suggest, like the lists
   form2_.opcodes.SetText(result.opcodeText);
   std::error_code ignored;
   compiler::SaveOpcodeFile(result.opcodeText, std::filesystem::current_path(ignored).string());

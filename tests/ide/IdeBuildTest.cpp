@@ -15,6 +15,7 @@ class IdeBuildTest : public QObject {
   void ACompileStopShowsItsMessageAndRunGoesOn();
   void AnUncheckedCompileErrorEndsTheCommand();
   void TheInitialTextBuildsWithTheExampleLibraries();
+  void TheOpcodesWindowShowsTheBytesOfASingleByteText();
 };
 
 void IdeBuildTest::ImportsCompileInTheOrderOfTheirLines() {
@@ -89,6 +90,19 @@ void IdeBuildTest::TheInitialTextBuildsWithTheExampleLibraries() {
   QVERIFY(opcodes.contains("::p.create"));
   QVERIFY(ide.program.Has("tovm.txt"));
   QCOMPARE(ide.form1.code.Lines(), InitialText);
+}
+
+void IdeBuildTest::TheOpcodesWindowShowsTheBytesOfASingleByteText() {
+  Ide ide;
+  ide.start.Write("latin1.tav", "int $s\n$s=\"caf\xe9\"\n");  // not UTF-8: shown byte for byte
+  ide.services.openAnswers = {ide.start.File("latin1.tav")};
+  ide.form1.Open1->trigger();
+  ide.form1.Build1->trigger();
+  QVERIFY(ide.services.boxes.empty());
+  const std::string file = ide.program.Read("tovm.txt");
+  QVERIFY(file.find("caf\xe9") != std::string::npos);
+  QCOMPARE(QByteArray::fromStdString(tavix::LineList(ide.form2.opcodes.Text()).Text()),
+           QByteArray::fromStdString(file));
 }
 
 QTEST_MAIN(IdeBuildTest)
