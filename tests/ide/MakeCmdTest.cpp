@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -82,6 +83,16 @@ TEST(MakeCmd, RefusesWhatItCannotMake) {
   }
   // The file that would have been replaced by its own program is untouched.
   EXPECT_EQ(ReadFile(folder.File("prog")), "EXT\r\n");
+
+  // A folder of the program's name is no place for the program.
+  WriteFile(folder.File("tovm.txt"), "EXT\r\n");
+  ASSERT_EQ(mkdir(folder.File("tovm").c_str(), 0755), 0);
+  EXPECT_NE(RunMakeCmd(folder, {"tovm.txt"}).exitCode, 0);
+  EXPECT_EQ(rmdir(folder.File("tovm").c_str()), 0) << "the folder is not empty";
+
+  // The messages name the file as it was given, backslashes and all.
+  ProcessResult named = RunMakeCmd(folder, {"a\\cb\\n.txt"});
+  EXPECT_EQ(named.err, "make.cmd: no opcode file \"a\\cb\\n.txt\"\n");
 }
 
 }  // namespace
