@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ide/app/AsmHighlighter.h"
+#include "ide/app/CommandDispatch.h"
 #include "ide/app/TavixHighlighter.h"
 #include "tests/ide/IdeFixture.h"
 
@@ -83,6 +84,7 @@ class IdeWindowsTest : public QObject {
   void AMissingImportStopsTheBuildAndRun();
   void ImportsAreReadFromTheStartFolderFirst();
   void AnOpcodeFileThatCannotBeCreatedIsReported();
+  void TheErrorReportEndsWithAFullStop();
 };
 
 void IdeWindowsTest::StartsWithTheInitialState() {
@@ -466,6 +468,21 @@ void IdeWindowsTest::AnOpcodeFileThatCannotBeCreatedIsReported() {
   QCOMPARE(form.compilelog.count(), 0);
   QVERIFY(ide.services.starts.empty());
   QCOMPARE(EditorLines(form.code), QStringList{"int $a"});
+}
+
+void IdeWindowsTest::TheErrorReportEndsWithAFullStop() {
+  // A full stop follows a last character whose code lies above that of the full stop.
+  const std::pair<std::string, QString> cases[] = {
+      {"No such file or directory", "No such file or directory."},
+      {"ends with a stop.", "ends with a stop."},
+      {"a/", "a/."},
+      {"a-", "a-"},
+      {"'x' is not a valid integer value (0)", "'x' is not a valid integer value (0)"},
+      {"code 0", "code 0."},
+      {"stop!", "stop!"},
+      {"", ""},
+  };
+  for (const auto& [message, report] : cases) QCOMPARE(ErrorReportText(message), report);
 }
 
 QTEST_MAIN(IdeWindowsTest)
