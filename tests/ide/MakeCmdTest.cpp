@@ -95,5 +95,25 @@ TEST(MakeCmd, RefusesWhatItCannotMake) {
   EXPECT_EQ(named.err, "make.cmd: no opcode file \"a\\cb\\n.txt\"\n");
 }
 
+TEST(MakeCmd, NeverReplacesTheMachineOrItself) {
+  // Started in its own folder, the names "tavixvm.txt" and "make.cmd.txt" would give
+  // programs that stand in the place of the machine and of the script.
+  TempFolder folder;
+  const std::string machine = ReadFile(TAVIXVM_PATH);
+  const std::string script = ReadFile(MakeCmd);
+  WriteFile(folder.File("tavixvm"), machine);
+  WriteFile(folder.File("make.cmd"), script);
+  ASSERT_EQ(chmod(folder.File("tavixvm").c_str(), 0755), 0);
+  ASSERT_EQ(chmod(folder.File("make.cmd").c_str(), 0755), 0);
+  for (const char* name : {"tavixvm.txt", "make.cmd.txt"}) {
+    WriteFile(folder.File(name), "EXT\r\n");
+    ProcessResult made = RunProcess(folder.File("make.cmd"), {"make.cmd", name}, folder.Path(), "");
+    EXPECT_NE(made.exitCode, 0) << name;
+    EXPECT_EQ(made.err.rfind("make.cmd: ", 0), 0u) << made.err;
+  }
+  EXPECT_EQ(ReadFile(folder.File("tavixvm")), machine);
+  EXPECT_EQ(ReadFile(folder.File("make.cmd")), script);
+}
+
 }  // namespace
 }  // namespace tavix::test
