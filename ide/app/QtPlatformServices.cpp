@@ -22,7 +22,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, QString& lastName) {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(QFileDialog::AnyFile);  // a missing file is for the load to report
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setSizeGripEnabled(true);
   if (!lastName.isEmpty()) dialog.selectFile(lastName);

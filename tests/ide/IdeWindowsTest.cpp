@@ -1,6 +1,9 @@
 // The windows of the IDE, offscreen: start, menus, file commands, the editor's
 // highlighting, abbreviations and indentation, and the build's handling of the editor text.
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -10,6 +13,7 @@
 
 #include "ide/app/AsmHighlighter.h"
 #include "ide/app/CommandDispatch.h"
+#include "ide/app/QtPlatformServices.h"
 #include "ide/app/TavixHighlighter.h"
 #include "tests/ide/IdeFixture.h"
 
@@ -57,6 +61,35 @@ QStringList Looks(const QString& text) {
   return looks;
 }
 
+// Answers the file dialog that opens next: records how it was set up, then confirms name
+// in it, or cancels it when name is empty or the dialog would refuse a missing file.
+struct DialogAnswer {
+  QString name;
+  QFileDialog::FileMode mode = QFileDialog::Directory;
+  QStringList filters;
+  QString suffix;
+  bool asksBeforeOverwriting = true;
+  QStringList startNames;
+
+  void Arm() {
+    QTimer::singleShot(0, [this] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      mode = dialog->fileMode();
+      filters = dialog->nameFilters();
+      suffix = dialog->defaultSuffix();
+      asksBeforeOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      startNames = dialog->selectedFiles();
+      if (name.isEmpty() || mode == QFileDialog::ExistingFile) {
+        dialog->reject();
+      } else {
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own check of the name
+      }
+    });
+  }
+};
+
 }  // namespace
 
 class IdeWindowsTest : public QObject {
@@ -85,6 +118,7 @@ class IdeWindowsTest : public QObject {
   void ImportsAreReadFromTheStartFolderFirst();
   void AnOpcodeFileThatCannotBeCreatedIsReported();
   void TheErrorReportEndsWithAFullStop();
+  void TheFileDialogsTakeAnyNameWithoutAQuestion();
 };
 
 void IdeWindowsTest::StartsWithTheInitialState() {
@@ -483,6 +517,36 @@ void IdeWindowsTest::TheErrorReportEndsWithAFullStop() {
       {"", ""},
   };
   for (const auto& [message, report] : cases) QCOMPARE(ErrorReportText(message), report);
+}
+
+void IdeWindowsTest::TheFileDialogsTakeAnyNameWithoutAQuestion() {
+  Folder folder;
+  folder.Write("old.tav", "x");
+  QtFileDialogs dialogs;
+  // A name that is not there is confirmed like any other; loading it reports the file error.
+  DialogAnswer open;
+  open.name = QString::fromStdString(folder.File("missing.tav"));
+  open.Arm();
+  QCOMPARE(dialogs.AskOpenFileName(), std::optional<std::string>(folder.File("missing.tav")));
+  QVERIFY(open.mode != QFileDialog::ExistingFile);
+  QCOMPARE(open.filters, QStringList{"All Files (*)"});  // Qt's way of saying no filter
+  // Saving over a file asks nothing and adds no extension.
+  DialogAnswer save;
+  save.name = QString::fromStdString(folder.File("old.tav"));
+  save.Arm();
+  QCOMPARE(dialogs.AskSaveFileName(), std::optional<std::string>(folder.File("old.tav")));
+  QVERIFY(!save.asksBeforeOverwriting);
+  QCOMPARE(save.suffix, QString());
+  QCOMPARE(save.filters, QStringList{"All Files (*)"});
+  // Each dialog starts at the last name confirmed in it; a cancel keeps that name.
+  DialogAnswer again;
+  again.Arm();
+  QCOMPARE(dialogs.AskSaveFileName(), std::nullopt);
+  QCOMPARE(again.startNames, QStringList{QString::fromStdString(folder.File("old.tav"))});
+  DialogAnswer openAgain;
+  openAgain.Arm();
+  QCOMPARE(dialogs.AskOpenFileName(), std::nullopt);
+  QCOMPARE(openAgain.startNames, QStringList{QString::fromStdString(folder.File("missing.tav"))});
 }
 
 QTEST_MAIN(IdeWindowsTest)
