@@ -19,6 +19,7 @@ constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 struct sigaction previousHandlers[std::size(kFaultSignals)] {};
 bool installed = false;
 
+// Where the handler that was there before for one of the fault signals is kept.
 struct sigaction& PreviousHandler(int signal) {
   size_t i = 0;
   while (i + 1 < std::size(kFaultSignals) && kFaultSignals[i] != signal) ++i;
