@@ -7,16 +7,17 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 
 #include "common/Errors.h"
 
 namespace tavix {
 
 std::string FullPath(const std::string& path) {
-  if (path.starts_with('/')) return path;
+  std::string full = path;
   char cwd[PATH_MAX];
-  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
-  return std::string(cwd) + "/" + path;
+  if (!path.starts_with('/') && getcwd(cwd, sizeof cwd) != nullptr) full = std::string(cwd) + "/" + path;
+  return std::filesystem::path(full).lexically_normal().string();
 }
 
 std::string ReadWholeFile(const std::string& path) {

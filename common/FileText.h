@@ -6,7 +6,7 @@
 
 namespace tavix {
 
-// The path taken against the current folder when it is relative.
+// The path taken against the current folder when it is relative, with "." and ".." resolved.
 std::string FullPath(const std::string& path);
 
 // The whole content of a file. EFOpenError when it cannot be opened or read.

@@ -86,7 +86,7 @@ Flow Arithmetic(MachineState& state, Opcode opcode) {
   int32_t& destination = state.Variable(destinationId);
   destination = Combine(opcode, destination, value);
   if (rule.result == ResultRegister::NewValue) state.Variable(0) = destination;
-  state.TraceLine(rule.traceWords + destinationText + " is " + std::to_string(destination));
+  if (state.Tracing) state.TraceLine(rule.traceWords + destinationText + " is " + std::to_string(destination));
   return Flow::Next;
 }
 

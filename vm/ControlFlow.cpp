@@ -14,7 +14,7 @@ Flow Compare(MachineState& state) {
   int32_t first = ReadInteger(operands.first);
   int32_t second = ReadInteger(operands.second);
   state.CompareFlag = first == second ? 0 : (first > second ? 1 : 2);
-  state.TraceLine("Compare result is " + std::to_string(state.CompareFlag));
+  if (state.Tracing) state.TraceLine("Compare result is " + std::to_string(state.CompareFlag));
   return Flow::Next;
 }
 
@@ -47,7 +47,7 @@ Flow Return(MachineState& state) {
   int32_t gotoLine = state.ReturnPoints.back();
   state.ReturnPoints.pop_back();
   state.ProgramCounter = gotoLine;
-  state.TraceLine("RET JMP to " + std::to_string(static_cast<int64_t>(gotoLine) + 1));
+  if (state.Tracing) state.TraceLine("RET JMP to " + std::to_string(static_cast<int64_t>(gotoLine) + 1));
   return Flow::Next;
 }
 

@@ -18,7 +18,7 @@ Flow Move(MachineState& state) {
   std::string source = SubstituteValue(state, operands.second);
   int32_t value = ReadInteger(source);
   state.Variable(CheckVariableId(state, destination)) = value;
-  state.TraceLine("Move " + source + " to var " + destination);
+  if (state.Tracing) state.TraceLine("Move " + source + " to var " + destination);
   return Flow::Next;
 }
 

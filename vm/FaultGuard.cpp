@@ -4,6 +4,7 @@
 #include <ucontext.h>
 
 #include <csetjmp>
+#include <iterator>
 
 #include "common/Errors.h"
 #include "common/HexText.h"
@@ -13,9 +14,17 @@ namespace {
 
 sigjmp_buf* volatile activeJump = nullptr;  // set only while a guarded body runs
 MemoryFault lastFault{};
-struct sigaction previousSegv {};
-struct sigaction previousBus {};
+// The signals that a faulting instruction raises, with the handlers that were there before.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction previousHandlers[std::size(kFaultSignals)] {};
 bool installed = false;
+
+// Where the handler that was there before for one of the fault signals is kept.
+struct sigaction& PreviousHandler(int signal) {
+  size_t i = 0;
+  while (i + 1 < std::size(kFaultSignals) && kFaultSignals[i] != signal) ++i;
+  return previousHandlers[i];
+}
 
 // A stack for the handler, so that a library function that overflows the stack is caught
 // too; used only when nothing else (a sanitizer's run time) has set one up.
@@ -26,13 +35,14 @@ alignas(16) char alternateStack[1 << 16];
 // instruction meets again when it re-runs.
 void OnFault(int signal, siginfo_t* info, void* context) {
   if (activeJump == nullptr) {
-    sigaction(signal, signal == SIGBUS ? &previousBus : &previousSegv, nullptr);
+    sigaction(signal, &PreviousHandler(signal), nullptr);
     return;
   }
   constexpr greg_t kWriteAccess = 2;  // bit of the x86 page-fault error code
   const ucontext_t* machine = static_cast<const ucontext_t*>(context);
   lastFault.address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(info->si_addr));
   lastFault.write = signal == SIGSEGV && (machine->uc_mcontext.gregs[REG_ERR] & kWriteAccess) != 0;
+  lastFault.hasAddress = signal == SIGSEGV || signal == SIGBUS;
   siglongjmp(*activeJump, 1);
 }
 
@@ -50,8 +60,7 @@ void Install() {
   action.sa_sigaction = OnFault;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGSEGV, &action, &previousSegv);
-  sigaction(SIGBUS, &action, &previousBus);
+  for (int signal : kFaultSignals) sigaction(signal, &action, &PreviousHandler(signal));
   installed = true;
 }
 
@@ -71,6 +80,7 @@ std::optional<MemoryFault> RunGuarded(void (*body)(void*), void* context) {
 }
 
 void RaiseAccessViolation(const MemoryFault& fault) {
+  if (!fault.hasAddress) Raise("EAccessViolation", "Access violation");
   Raise("EAccessViolation", std::string("Access violation. ") + (fault.write ? "Write" : "Read") +
                                 " of address " + HexText(fault.address, 8));
 }

@@ -11,9 +11,10 @@ namespace tavix::vm {
 struct MemoryFault {
   uint32_t address;
   bool write;
+  bool hasAddress = true;  // false for a fault that touches no memory (a division, an undefined instruction)
 };
 
-// Runs body(context); a SIGSEGV or SIGBUS inside it returns the fault instead.
+// Runs body(context); a SIGSEGV, SIGBUS, SIGFPE or SIGILL inside it returns the fault instead.
 std::optional<MemoryFault> RunGuarded(void (*body)(void*), void* context);
 
 // RunGuarded for a callable; it must not throw and its locals need no destructors.
@@ -22,7 +23,8 @@ std::optional<MemoryFault> Guarded(Body& body) {
   return RunGuarded([](void* context) { (*static_cast<Body*>(context))(); }, &body);
 }
 
-// EAccessViolation "Access violation. Read of address XXXXXXXX" (or "Write of address").
+// EAccessViolation "Access violation. Read of address XXXXXXXX" (or "Write of address"), or
+// "Access violation" alone for a fault that names no address.
 [[noreturn]] void RaiseAccessViolation(const MemoryFault& fault);
 
 }  // namespace tavix::vm

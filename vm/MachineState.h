@@ -29,7 +29,8 @@ struct MachineState {
   // The variable with an id; ERangeError "Range check error" outside 0 .. 262143.
   int32_t& Variable(int32_t id);
 
-  // Writes a trace line when tracing is on.
+  // Writes a trace line when tracing is on. Callers that build the text test Tracing
+  // first, so that a run without the trace builds none.
   void TraceLine(const std::string& text) const;
 
   std::vector<int32_t> Variables;  // one block in id order, at a fixed address for the run

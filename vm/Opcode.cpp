@@ -28,10 +28,9 @@ Opcode RecognizeOpcode(std::string_view line) {
 }
 
 int RemovedCharacters(Opcode opcode) {
-  for (const OpcodeInfo& info : kOpcodes) {
-    if (info.opcode == opcode) return info.removed;
-  }
-  return 0;
+  // The enum lists the words in table order after None.
+  if (opcode == Opcode::None) return 0;
+  return kOpcodes[static_cast<size_t>(opcode) - 1].removed;
 }
 
 }  // namespace tavix::vm

@@ -19,7 +19,9 @@ Flow Push(MachineState& state) {
     return Flow::EndRun;
   }
   state.ValueStack[static_cast<size_t>(state.StackPointer)] = value;
-  state.TraceLine("Added to stack:" + std::to_string(value) + " on pos:" + std::to_string(state.StackPointer));
+  if (state.Tracing) {
+    state.TraceLine("Added to stack:" + std::to_string(value) + " on pos:" + std::to_string(state.StackPointer));
+  }
   ++state.StackPointer;
   return Flow::Next;
 }
@@ -30,8 +32,10 @@ Flow Pop1(MachineState& state) {
   int32_t& entry = state.ValueStack[static_cast<size_t>(state.StackPointer)];
   int32_t& result = state.Variable(0);
   result = entry;
-  std::string value = std::to_string(result);
-  state.TraceLine("POP1:" + value + ",EAX:" + value + " pos:" + std::to_string(state.StackPointer));
+  if (state.Tracing) {
+    std::string value = std::to_string(result);
+    state.TraceLine("POP1:" + value + ",EAX:" + value + " pos:" + std::to_string(state.StackPointer));
+  }
   entry = 0;
   return Flow::Next;
 }

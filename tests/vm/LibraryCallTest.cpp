@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,22 @@ TEST(LibraryCall, StackOverflowInAFunctionIsAnAccessViolation) {
   EXPECT_EQ(result.err.rfind("Exception EAccessViolation in module tavixvm at ", 0), 0u) << result.err;
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitCode, 1);
+}
+
+// A function that divides by zero or runs an undefined instruction ends the run the same
+// way, after the pending output, and never with a signal.
+TEST(LibraryCall, OtherFaultsInAFunctionAreAccessViolations) {
+  const std::vector<std::vector<std::string>> programs = {{"PUSH 1", "PUSH 0", "CALL {probe} Divide"},
+                                                          {"CALL {probe} UndefinedInstruction"}};
+  for (const std::vector<std::string>& program : programs) {
+    ProcessResult result = RunMachine(program, true);
+    const std::string head = "Exception EAccessViolation in module tavixvm at ";
+    EXPECT_EQ(result.err.rfind(head, 0), 0u) << result.err;
+    EXPECT_EQ(result.err.substr(std::min(result.err.size(), head.size() + 8)), ".\nAccess violation.\n\n");
+    EXPECT_TRUE(HasLine(result.out, "ESP_: 0")) << result.out;
+    EXPECT_EQ(result.signal, 0) << program.back();
+    EXPECT_EQ(result.exitCode, 1) << program.back();
+  }
 }
 
 // A real call of the C library: the machine's parent is this test.

@@ -1,7 +1,7 @@
 // A 32-bit shared library that tavixvm's CALL loads by its path in the tests: functions
 // that report where the machine's call left the stack, that pick one of the ten
-// arguments, that count their calls in the library's own state, and one that overflows
-// the stack.
+// arguments, that count their calls in the library's own state, and ones that overflow
+// the stack, divide by zero or run an undefined instruction.
 #include <cstdint>
 
 namespace {
@@ -41,5 +41,14 @@ int32_t OverflowTheStack(int32_t depth) {
   frame[0] = static_cast<char>(depth);
   return OverflowTheStack(depth + 1) + frame[0];
 }
+
+// An integer division that the processor faults on when divisor is 0.
+int32_t Divide(int32_t dividend, int32_t divisor) {
+  volatile int32_t d = divisor;
+  return dividend / d;
+}
+
+// An instruction that the processor does not know.
+int32_t UndefinedInstruction() { __builtin_trap(); }
 
 }
