@@ -1,5 +1,7 @@
 #include "vm/FloatingPoint.h"
 
+#include <fpu_control.h>
+
 #include <cfenv>
 #include <cmath>
 
@@ -20,6 +22,14 @@ int64_t IntegralToInt64(long double integral) {
 }
 
 }  // namespace
+
+void UseExtendedRoundToNearest() {
+  fpu_control_t control;
+  _FPU_GETCW(control);
+  constexpr fpu_control_t kPrecisionAndRounding = _FPU_EXTENDED | _FPU_RC_ZERO;  // both fields, all bits set
+  control = static_cast<fpu_control_t>((control & ~kPrecisionAndRounding) | _FPU_EXTENDED | _FPU_RC_NEAREST);
+  _FPU_SETCW(control);
+}
 
 void ClearFloatFaults() { std::feclearexcept(kTestedFaults); }
 

@@ -8,6 +8,10 @@
 
 namespace tavix::vm {
 
+// Sets the x87 to 64-bit significands and rounding to nearest, whatever a library that the
+// program called left in the control word; the exception masks stay as they are.
+void UseExtendedRoundToNearest();
+
 // Clears the flags that RaiseFloatFaults tests.
 void ClearFloatFaults();
 
