@@ -23,11 +23,12 @@ int64_t IntegralToInt64(long double integral) {
 
 }  // namespace
 
-void UseExtendedRoundToNearest() {
+void ResetFloatControl() {
   fpu_control_t control;
   _FPU_GETCW(control);
+  constexpr fpu_control_t kMasks = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
   constexpr fpu_control_t kPrecisionAndRounding = _FPU_EXTENDED | _FPU_RC_ZERO;  // both fields, all bits set
-  control = static_cast<fpu_control_t>((control & ~kPrecisionAndRounding) | _FPU_EXTENDED | _FPU_RC_NEAREST);
+  control = static_cast<fpu_control_t>((control & ~kPrecisionAndRounding) | kMasks | _FPU_EXTENDED | _FPU_RC_NEAREST);
   _FPU_SETCW(control);
 }
 

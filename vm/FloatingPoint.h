@@ -1,5 +1,5 @@
 // Extended-precision arithmetic of the evaluator with its faults: the x87 runs with every
-// exception masked, so after each operation that can fault the flags are tested and the
+// exception masked (ResetFloatControl), so after each operation that can fault the flags are tested and the
 // matching error raised (invalid operation, division by zero, overflow). Underflow stays
 // quiet: too small a result is simply 0 or a denormal.
 #pragma once
@@ -8,9 +8,10 @@
 
 namespace tavix::vm {
 
-// Sets the x87 to 64-bit significands and rounding to nearest, whatever a library that the
-// program called left in the control word; the exception masks stay as they are.
-void UseExtendedRoundToNearest();
+// Sets the x87 control word as the evaluator needs it, whatever a library that the program
+// called left there: every exception masked (the flags are tested instead), 64-bit
+// significands and rounding to nearest.
+void ResetFloatControl();
 
 // Clears the flags that RaiseFloatFaults tests.
 void ClearFloatFaults();

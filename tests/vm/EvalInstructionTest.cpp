@@ -125,6 +125,23 @@ TEST_F(EvalInstruction, ComputesExtendedAndRoundsToNearestWhateverTheControlWord
   _FPU_SETCW(saved);
 }
 
+// A library may also unmask the x87 exceptions; a fault is still the unchecked error, not SIGFPE.
+TEST_F(EvalInstruction, ReportsFaultsWhenALibraryUnmaskedTheExceptions) {
+  fpu_control_t saved;
+  _FPU_GETCW(saved);
+  const fpu_control_t unmasked = static_cast<fpu_control_t>(saved & ~(_FPU_MASK_IM | _FPU_MASK_ZM | _FPU_MASK_OM));
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {{"EVAL 10/0", test::kZeroDivide}, {"EVAL 0/0", test::kInvalidOp}, {"EVAL 10^5000", test::kOverflow}};
+  for (const auto& c : cases) {
+    _FPU_SETCW(unmasked);
+    state_.CurrentLine = c.line;
+    EXPECT_EQ(RaisedError([&] { Evaluate(state_); }), c.error) << c.line;
+  }
+  _FPU_SETCW(saved);
+}
+
 TEST_F(EvalInstruction, UncheckedErrorsEndTheRun) {
   const struct {
     const char* line;
