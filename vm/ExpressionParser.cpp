@@ -112,9 +112,9 @@ void TExpressionParser::ClearError() { SetError(kNoError, 0, std::string()); }
 
 // After a conversion error Expression keeps the postfix text made so far; otherwise it
 // gets back the text it held before the call. Both passes, and the caller's rounding of
-// the value, run with the x87 control word that the evaluator's fault tests rely on.
+// the value, run with the x87 state that the evaluator's fault tests rely on.
 long double TExpressionParser::Evaluate(const std::string& expression) {
-  ResetFloatControl();
+  ResetFloatUnit();
   std::string saved = Expression;
   Expression = ToPostfix(expression);
   if (ErrorCode != kNoError) return 0;

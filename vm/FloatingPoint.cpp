@@ -1,7 +1,5 @@
 #include "vm/FloatingPoint.h"
 
-#include <fpu_control.h>
-
 #include <cfenv>
 #include <cmath>
 
@@ -23,14 +21,8 @@ int64_t IntegralToInt64(long double integral) {
 
 }  // namespace
 
-void ResetFloatControl() {
-  fpu_control_t control;
-  _FPU_GETCW(control);
-  constexpr fpu_control_t kMasks = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-  constexpr fpu_control_t kPrecisionAndRounding = _FPU_EXTENDED | _FPU_RC_ZERO;  // both fields, all bits set
-  control = static_cast<fpu_control_t>((control & ~kPrecisionAndRounding) | kMasks | _FPU_EXTENDED | _FPU_RC_NEAREST);
-  _FPU_SETCW(control);
-}
+// The control word that the initialisation sets, 0x037F, is exactly the one wanted.
+void ResetFloatUnit() { __asm__ volatile("fninit"); }
 
 void ClearFloatFaults() { std::feclearexcept(kTestedFaults); }
 

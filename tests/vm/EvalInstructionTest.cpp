@@ -142,6 +142,15 @@ TEST_F(EvalInstruction, ReportsFaultsWhenALibraryUnmaskedTheExceptions) {
   _FPU_SETCW(saved);
 }
 
+// Stands for a library function that leaves two values on the x87 register stack.
+__attribute__((noinline)) void LeaveTwoValuesOnTheFloatStack() { __asm__ volatile("fld1\n\tfld1"); }
+
+// What a library leaves on the x87 register stack does not reach EVAL's arithmetic.
+TEST_F(EvalInstruction, StartsWithAnEmptyFloatStack) {
+  LeaveTwoValuesOnTheFloatStack();
+  EXPECT_EQ(Run("EVAL 1+1"), 2);
+}
+
 TEST_F(EvalInstruction, UncheckedErrorsEndTheRun) {
   const struct {
     const char* line;
