@@ -111,8 +111,10 @@ void TExpressionParser::SetError(int32_t code, int32_t number, const std::string
 void TExpressionParser::ClearError() { SetError(kNoError, 0, std::string()); }
 
 // After a conversion error Expression keeps the postfix text made so far; otherwise it
-// gets back the text it held before the call.
+// gets back the text it held before the call. Both passes, and the caller's rounding of
+// the value, run with the x87 state that the evaluator's fault tests rely on.
 long double TExpressionParser::Evaluate(const std::string& expression) {
+  ResetFloatUnit();
   std::string saved = Expression;
   Expression = ToPostfix(expression);
   if (ErrorCode != kNoError) return 0;

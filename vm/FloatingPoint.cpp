@@ -21,6 +21,9 @@ int64_t IntegralToInt64(long double integral) {
 
 }  // namespace
 
+// The control word that the initialisation sets, 0x037F, is exactly the one wanted.
+void ResetFloatUnit() { __asm__ volatile("fninit"); }
+
 void ClearFloatFaults() { std::feclearexcept(kTestedFaults); }
 
 void RaiseFloatFaults() {

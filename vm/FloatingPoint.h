@@ -1,12 +1,18 @@
 // Extended-precision arithmetic of the evaluator with its faults: the x87 runs with every
-// exception masked, so after each operation that can fault the flags are tested and the
-// matching error raised (invalid operation, division by zero, overflow). Underflow stays
-// quiet: too small a result is simply 0 or a denormal.
+// exception masked (ResetFloatUnit), so after each operation that can fault the flags are
+// tested and the matching error raised (invalid operation, division by zero, overflow).
+// Underflow stays quiet: too small a result is simply 0 or a denormal.
 #pragma once
 
 #include <cstdint>
 
 namespace tavix::vm {
+
+// Puts the x87 in the state that the evaluator needs, whatever a library that the program
+// called left there: an empty register stack, no flags, every exception masked (the flags
+// are tested instead), 64-bit significands and rounding to nearest. Called where no
+// floating-point value is live, as at the entry of a function.
+void ResetFloatUnit();
 
 // Clears the flags that RaiseFloatFaults tests.
 void ClearFloatFaults();

@@ -1,4 +1,5 @@
 // EVAL as the cycle runs it: the substitution of the variables' values, and $0.
+#include <fpu_control.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +108,47 @@ TEST_F(EvalInstruction, TakesAnyNumberOfSeparators) {
   std::string expression = "1";
   for (int i = 0; i < 150; ++i) expression += "+$15";
   EXPECT_EQ(Run("EVAL " + expression), 301);
+}
+
+// A library that a program calls may leave the x87 at double precision and rounding toward
+// zero; EVAL still computes with 64-bit significands and rounds to nearest.
+TEST_F(EvalInstruction, ComputesExtendedAndRoundsToNearestWhateverTheControlWordHeld) {
+  fpu_control_t saved;
+  _FPU_GETCW(saved);
+  const fpu_control_t doubleTowardZero = (saved & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_DOUBLE | _FPU_RC_ZERO;
+  _FPU_SETCW(doubleTowardZero);
+  EXPECT_EQ(Run("EVAL 7/2"), 4);
+  _FPU_SETCW(doubleTowardZero);
+  // 100000000 % 0.3 is 0.0999999999985448 with 64-bit significands (0.0999999940395355 with
+  // 53): times 10^12 that rounds to 99999999999, of which the low 32 bits are kept.
+  EXPECT_EQ(Run("EVAL (100000000%0.3)*1000000000000"), static_cast<int32_t>(99999999999LL - 23 * 4294967296LL));
+  _FPU_SETCW(saved);
+}
+
+// A library may also unmask the x87 exceptions; a fault is still the unchecked error, not SIGFPE.
+TEST_F(EvalInstruction, ReportsFaultsWhenALibraryUnmaskedTheExceptions) {
+  fpu_control_t saved;
+  _FPU_GETCW(saved);
+  const fpu_control_t unmasked = static_cast<fpu_control_t>(saved & ~(_FPU_MASK_IM | _FPU_MASK_ZM | _FPU_MASK_OM));
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {{"EVAL 10/0", test::kZeroDivide}, {"EVAL 0/0", test::kInvalidOp}, {"EVAL 10^5000", test::kOverflow}};
+  for (const auto& c : cases) {
+    _FPU_SETCW(unmasked);
+    state_.CurrentLine = c.line;
+    EXPECT_EQ(RaisedError([&] { Evaluate(state_); }), c.error) << c.line;
+  }
+  _FPU_SETCW(saved);
+}
+
+// Stands for a library function that leaves two values on the x87 register stack.
+__attribute__((noinline)) void LeaveTwoValuesOnTheFloatStack() { __asm__ volatile("fld1\n\tfld1"); }
+
+// What a library leaves on the x87 register stack does not reach EVAL's arithmetic.
+TEST_F(EvalInstruction, StartsWithAnEmptyFloatStack) {
+  LeaveTwoValuesOnTheFloatStack();
+  EXPECT_EQ(Run("EVAL 1+1"), 2);
 }
 
 TEST_F(EvalInstruction, UncheckedErrorsEndTheRun) {
