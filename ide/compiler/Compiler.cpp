@@ -42,7 +42,8 @@ void ProcedureHeader(CompilerState& s) {
   if (int open = Pos("(", s.LineText)) Delete(s.LineText, open, kProcedureNameCut);
   const std::string name = s.LineText;
   s.Emit("::" + name);
-  if (count > 0) s.ReserveIds(count);
+  if (count <= 0) return;  // also keeps count - 1 from overflowing for the lowest count
+  s.ReserveIds(count);
   for (int32_t k = count - 1; k >= 0; --k) {
     s.Emit("NEW");
     s.Emit("POP1");
