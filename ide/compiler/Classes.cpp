@@ -8,6 +8,7 @@ namespace tavix::compiler {
 namespace {
 
 constexpr std::string_view kMemberMarker = "@MKVR ";
+constexpr std::string_view kEndWord = "endclass";
 
 // The line up to the last character of its trimmed text.
 std::string_view WithoutTrailingBlanks(std::string_view line) {
@@ -55,16 +56,35 @@ void PasteInstance(CompilerState& s, int keywordLength, bool namesObject) {
   ++s.LineIndex;
 }
 
-}  // namespace
+// Without line breaks in the lines the capture works on lines: the first "endclass" lies
+// inside one line behind the header, and the header line up to its trimmed text and that
+// line from "endclass" on become one line, which is what setting the list from the cut
+// text would give.
+void CaptureFromLines(CompilerState& s) {
+  const LineBuffer& lines = s.PreparedLines;
+  const std::string& header = lines.Get(s.LineIndex);
+  for (int k = s.LineIndex + 1; k < lines.Count(); ++k) {
+    const std::string& line = lines.Get(k);
+    size_t end = line.find(kEndWord);
+    if (end == std::string::npos) continue;
+    std::string_view kept = WithoutTrailingBlanks(header);
+    std::string body = header.substr(kept.size());
+    body += "\r\n";
+    for (int b = s.LineIndex + 1; b < k; ++b) {
+      body += lines.Get(b);
+      body += "\r\n";
+    }
+    body += line.substr(0, end);
+    std::string joined = std::string(kept) + line.substr(end);
+    s.ClassBodies[static_cast<size_t>(s.ClassCount)] = std::move(body);
+    s.JoinLines(s.LineIndex, k, std::move(joined));
+    return;
+  }
+}
 
-// The body runs from behind the header line's trimmed text to right before the first
-// "endclass" after it; that "endclass" and the rest of its line join the header line, which
-// the loop has already passed. Without an "endclass" the body is empty and nothing moves.
-void CaptureClass(CompilerState& s) {
-  Delete(s.LineText, 1, 5);
-  StopWhenClassesAreFull(s);
-  s.ClassNames.Set(s.ClassCount, Trim(s.LineText));
-
+// With a line break or NUL in some line the capture cuts the program text and sets the list
+// anew from it, which splits or cuts those lines too.
+void CaptureFromText(CompilerState& s) {
   const LineBuffer& lines = s.PreparedLines;
   const std::string& header = lines.Get(s.LineIndex);
   std::string_view kept = WithoutTrailingBlanks(header);
@@ -74,9 +94,25 @@ void CaptureClass(CompilerState& s) {
   std::string rest = header.substr(kept.size()) + "\r\n";
   for (int k = s.LineIndex + 1; k < lines.Count(); ++k) rest += lines.Get(k) + "\r\n";
 
-  if (int end = Pos("endclass", rest)) {
+  if (int end = Pos(kEndWord, rest)) {
     s.ClassBodies[static_cast<size_t>(s.ClassCount)] = Copy(rest, 1, end - 1);
     s.SetProgramText(front + CopyFrom(rest, end));
+  }
+}
+
+}  // namespace
+
+// The body runs from behind the header line's trimmed text to right before the first
+// "endclass" after it; that "endclass" and the rest of its line join the header line, which
+// the loop has already passed. Without an "endclass" the body is empty and nothing moves.
+void CaptureClass(CompilerState& s) {
+  Delete(s.LineText, 1, 5);
+  StopWhenClassesAreFull(s);
+  s.ClassNames.Set(s.ClassCount, Trim(s.LineText));
+  if (s.LinesMayBreak()) {
+    CaptureFromText(s);
+  } else {
+    CaptureFromLines(s);
   }
   ++s.ClassCount;
 }

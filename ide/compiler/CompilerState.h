@@ -3,6 +3,7 @@
 // statement rule uses on them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ struct CompilerState : NameTable {
   std::string LineText;     // the current line, as the rules before have left it
   std::vector<bool> LabelDrawn = std::vector<bool>(kLabelBound);  // the block labels of this compile
   uint32_t LabelCount = 0;
+  // For each end word of a block (endif, endloop): how many of the last lines are known to
+  // hold no line that begins with it, so that a depth search need not read them again.
+  // Every change of a line lowers it to the lines behind the change.
+  std::array<int32_t, 2> EndFreeTail{};
 
   // Appends CR LF and the piece to OpcodeText.
   void Emit(std::string_view piece);
@@ -66,11 +71,18 @@ struct CompilerState : NameTable {
   // Puts text in place of line index and sets the list anew from its text, so that the
   // text's line breaks make lines of their own.
   void ReplaceLine(int32_t index, std::string text);
+  // Puts text in place of lines first .. last, as one line.
+  void JoinLines(int32_t first, int32_t last, std::string text);
+  // Whether some line holds CR, LF or NUL, so that setting the list from its text changes more
+  // than the lines that were replaced.
+  bool LinesMayBreak() const { return linesMayBreak_; }
   // Counts the characters that instances paste into the program; stops the compile when
   // they pass kPastedLimit, as a class that pastes objects of itself would make them do.
   void CountPasted(size_t characters);
 
  private:
+  void KeepTail(int32_t linesBehind);  // only the lines behind a change keep EndFreeTail
+
   bool linesMayBreak_ = false;  // some line holds CR, LF or NUL, which a reset would split or cut at
   size_t pastedCharacters_ = 0;
 };

@@ -87,14 +87,24 @@ std::string_view TrimmedView(std::string_view line) {
 }
 
 // The end line of the block that opens at LineIndex: the first line behind it, counting
-// from the opening line itself, at which the openers and closers of its kind balance.
-int FindEndLine(const CompilerState& s, std::string_view opener, std::string_view closer) {
+// from the opening line itself, at which the openers and closers of its kind balance. The
+// last freeTail lines hold no closer, so no end line; a search that finds none adds the
+// lines behind its last closer to them.
+int FindEndLine(const CompilerState& s, std::string_view opener, std::string_view closer, int32_t& freeTail) {
+  const int count = s.PreparedLines.Count();
+  const int stop = count - freeTail;
   int depth = 0;
-  for (int k = s.LineIndex; k < s.PreparedLines.Count(); ++k) {
+  int lastCloser = -1;
+  for (int k = s.LineIndex; k < stop; ++k) {
     std::string_view text = TrimmedView(s.PreparedLines.Get(k));
     if (text.starts_with(opener)) ++depth;
-    if (text.starts_with(closer) && --depth == 0) return k;
+    if (text.starts_with(closer)) {
+      lastCloser = k;
+      if (--depth == 0) return k;
+    }
   }
+  int from = lastCloser >= 0 ? lastCloser + 1 : s.LineIndex;
+  if (from < stop) freeTail = count - from;
   return -1;
 }
 
@@ -106,7 +116,7 @@ void UntilLoop(CompilerState& s) {
   // "|" keeps the jump lines in one line through a reset of the list; the make rule splits them.
   s.JumpText = JumpLines(s, condition, label, "|");
   s.Emit(label);
-  if (int end = FindEndLine(s, "until", "endloop"); end >= 0) {
+  if (int end = FindEndLine(s, "until", "endloop", s.EndFreeTail[1]); end >= 0) {
     s.SetLine(end, "@MAKE@CMP " + condition.left + " " + condition.right + "|" + s.JumpText);
   }
   s.LineText.clear();
@@ -118,7 +128,7 @@ void IfBlock(CompilerState& s) {
   s.JumpText = JumpLines(s, condition, label, "\r\n");
   s.Emit("CMP " + condition.left + " " + condition.right);
   s.Emit(s.JumpText);
-  if (int end = FindEndLine(s, "if ", "endif"); end >= 0) s.SetLine(end, label);
+  if (int end = FindEndLine(s, "if ", "endif", s.EndFreeTail[0]); end >= 0) s.SetLine(end, label);
   ++s.LineIndex;
 }
 

@@ -33,6 +33,17 @@ void LineBuffer::Replace(int32_t index, std::vector<std::string> lines) {
   for (size_t k = lines.size() - 1; k >= 1; --k) back_.push_back(std::move(lines[k]));
 }
 
+// The gap moves behind the last line, the lines behind the first one go and the first one
+// takes the new text: the cost is the joined lines, not the program.
+void LineBuffer::Join(int32_t first, int32_t last, std::string line) {
+  Check(first);
+  Check(last);
+  if (last < first) RaiseListIndex(last);
+  MoveGap(last + 1);
+  front_.resize(static_cast<size_t>(first) + 1);
+  front_.back() = std::move(line);
+}
+
 // Moves lines across the gap until position lines stand in front of it.
 void LineBuffer::MoveGap(int32_t position) {
   size_t target = static_cast<size_t>(position);

@@ -20,6 +20,8 @@ class LineBuffer {
   void Set(int32_t index, std::string line);
   // Puts lines (at least one) in place of line index.
   void Replace(int32_t index, std::vector<std::string> lines);
+  // Puts one line in place of lines first .. last.
+  void Join(int32_t first, int32_t last, std::string line);
 
   // Every line followed by CR LF, and the lines of a text, as a line list reads and sets them.
   std::string Text() const;

@@ -1,6 +1,7 @@
 // The gap buffer of the prepared lines keeps the lines in order whatever is replaced where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace tavix::compiler {
 namespace {
 
-TEST(LineBuffer, KeepsTheLinesOfAPlainListThroughReplacements) {
+TEST(LineBuffer, KeepsTheLinesOfAPlainListThroughReplacementsAndJoins) {
   std::vector<std::string> model = {"a", "b", "c"};
   LineBuffer buffer(model);
   std::mt19937 random(7);
@@ -20,6 +21,11 @@ TEST(LineBuffer, KeepsTheLinesOfAPlainListThroughReplacements) {
     std::string tag = std::to_string(step);
     if (random() % 3 == 0) {
       buffer.Set(index, tag);
+      model[static_cast<size_t>(index)] = tag;
+    } else if (random() % 4 == 0) {
+      int32_t last = std::min(index + static_cast<int32_t>(random() % 4), static_cast<int32_t>(model.size()) - 1);
+      buffer.Join(index, last, tag);
+      model.erase(model.begin() + index + 1, model.begin() + last + 1);
       model[static_cast<size_t>(index)] = tag;
     } else {
       std::vector<std::string> pieces(1 + random() % 3, tag);
