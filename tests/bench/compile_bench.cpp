@@ -23,7 +23,8 @@ tavix::LineList Declarations(int count) {
 tavix::LineList ClassesWithObjects(int count) {
   tavix::LineList lines;
   for (int k = 0; k < count; ++k) {
-    std::string name = "C" + std::to_string(k);
+    std::string name = "C";  // built by appending: GCC 12 warns falsely on "literal" + std::string here
+    name += std::to_string(k);
     lines.Add("class " + name);
     lines.Add("@MKVR _self.x");
     lines.Add("_self.x=1");
