@@ -1,9 +1,5 @@
 // Saving the compiled opcode text as "tovm.txt".
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
-#include "common/Errors.h"
+#include "common/FileText.h"
 #include "common/LineList.h"
 #include "ide/compiler/Compiler.h"
 
@@ -11,12 +7,7 @@ namespace tavix::compiler {
 
 void SaveOpcodeFile(const std::string& opcodeText, const std::string& folder) {
   std::string path = folder.empty() ? std::string("tovm.txt") : folder + "/tovm.txt";
-  LineList lines(opcodeText);  // every line is written followed by CR LF
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) RaiseFileCreate(path, std::strerror(errno));
-  std::string bytes = lines.Text();
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!file) RaiseFileCreate(path, std::strerror(errno));
+  WriteWholeFile(path, LineList(opcodeText).Text());  // every line followed by CR LF
 }
 
 }  // namespace tavix::compiler
