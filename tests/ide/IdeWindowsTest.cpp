@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -119,6 +121,7 @@ class IdeWindowsTest : public QObject {
   void AnOpcodeFileThatCannotBeCreatedIsReported();
   void TheErrorReportEndsWithAFullStop();
   void TheFileDialogsTakeAnyNameWithoutAQuestion();
+  void TheMessageBoxesHoldTheirCaptionAndText();
 };
 
 void IdeWindowsTest::StartsWithTheInitialState() {
@@ -556,6 +559,34 @@ void IdeWindowsTest::TheFileDialogsTakeAnyNameWithoutAQuestion() {
   openAgain.Arm();
   QCOMPARE(dialogs.AskOpenFileName(), std::nullopt);
   QCOMPARE(openAgain.startNames, QStringList{QString::fromStdString(folder.File("missing.tav"))});
+}
+
+void IdeWindowsTest::TheMessageBoxesHoldTheirCaptionAndText() {
+  QtMessageBoxes boxes;
+  const QString longPath = "Cannot open file \"/" + QString(60, 'p') + "/main.lib\". No such file or directory.";
+  const std::pair<bool, QString> cases[] = {{false, "3: Exception: stop here"}, {true, "x."}, {true, longPath}};
+  for (const auto& [error, text] : cases) {
+    int width = 0;
+    int labelWidth = 0;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      width = box->width();
+      caption = box->windowTitle();
+      labelWidth = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->width();
+      box->accept();
+    });
+    error ? boxes.ShowError(text) : boxes.ShowMessage(text);
+    QCOMPARE(caption, QStringLiteral("Tavix IDE"));
+    // A title bar needs room for the caption beside its icon and buttons.
+    const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(caption);
+    QVERIFY2(width >= 2 * captionWidth + 120, qPrintable(QString::number(width)));
+    // No word of the text is cut, the path of the long one included.
+    for (const QString& word : text.split(' ')) {
+      QVERIFY2(labelWidth >= QFontMetrics(QApplication::font()).horizontalAdvance(word), qPrintable(word));
+    }
+  }
 }
 
 QTEST_MAIN(IdeWindowsTest)
