@@ -29,7 +29,11 @@ constexpr int ScreenMargin = 120;
 int CaptionRoom(const QWidget& window) {
   QFont font = window.font();
   font.setBold(true);
-  font.setPointSizeF(font.pointSizeF() * 1.5);
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+  } else {
+    font.setPixelSize(font.pixelSize() * 3 / 2);
+  }
   return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + TitleBarDecorations;
 }
 
