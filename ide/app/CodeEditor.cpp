@@ -58,25 +58,47 @@ std::vector<std::string> CodeEditor::Lines() const {
   return lines;
 }
 
-void CodeEditor::SetLines(const std::vector<std::string>& lines) {
+QString CodeEditor::Joined(const std::vector<std::string>& lines) const {
   QString text;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += QLatin1Char('\n');
     text += DecodeText(lines[i], encoding);
   }
-  setPlainText(text);
+  return text;
+}
+
+void CodeEditor::SetLines(const std::vector<std::string>& lines) { setPlainText(Joined(lines)); }
+
+void CodeEditor::ReplaceLines(const std::vector<std::string>& lines) {
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(Joined(lines));
+  cursor.endEditBlock();
+}
+
+void CodeEditor::TakeBackLastStep() {
+  undo();
+  document()->clearUndoRedoStacks(QTextDocument::RedoStack);
 }
 
 std::string CodeEditor::Text() const { return compiler::EditorText(Lines()); }
 
 void CodeEditor::SetText(std::string_view text) { SetLines(SplitLines(text)); }
 
-CodeEditor::Place CodeEditor::CurrentPlace() const { return {textCursor().position(), verticalScrollBar()->value()}; }
+CodeEditor::Place CodeEditor::CurrentPlace() const {
+  return {textCursor().anchor(), textCursor().position(), verticalScrollBar()->value()};
+}
 
 void CodeEditor::RestoreText(std::string_view text, Place place) {
-  SetText(text);
+  const std::vector<std::string> lines = SplitLines(text);
+  if (lines != Lines()) ReplaceLines(lines);
+  const Place now = CurrentPlace();
+  if (now.anchor == place.anchor && now.caret == place.caret && now.scroll == place.scroll) return;
+  const int end = document()->characterCount() - 1;
   QTextCursor cursor = textCursor();
-  cursor.setPosition(std::min(place.caret, document()->characterCount() - 1));
+  cursor.setPosition(std::min(place.anchor, end));
+  cursor.setPosition(std::min(place.caret, end), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   verticalScrollBar()->setValue(place.scroll);
 }

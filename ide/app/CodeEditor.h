@@ -32,15 +32,23 @@ class CodeEditor : public QPlainTextEdit {
   std::string Text() const;
   void SetText(std::string_view text);
 
-  // Where the caret and the view stand.
+  // Where the selection, the caret and the view stand.
   struct Place {
+    int anchor = 0;
     int caret = 0;
     int scroll = 0;
   };
   Place CurrentPlace() const;
 
-  // Sets the text and puts the caret and the scroll position back at place, as far as the
-  // new text reaches.
+  // Sets the lines as one undoable step.
+  void ReplaceLines(const std::vector<std::string>& lines);
+
+  // Undoes the last undoable step so that it cannot be redone either.
+  void TakeBackLastStep();
+
+  // Sets the text, as one undoable step, when its lines differ from the editor's; then puts
+  // the selection, the caret and the scroll position back at place, as far as the text
+  // reaches. An editor that holds the text already is not touched.
   void RestoreText(std::string_view text, Place place);
 
   // The line-break style of the last file loaded (CR LF before any load).
@@ -68,6 +76,8 @@ class CodeEditor : public QPlainTextEdit {
     CodeEditor& editor_;
   };
 
+  // The lines decoded and joined with the document's line break.
+  QString Joined(const std::vector<std::string>& lines) const;
   void PaintGutter(QPaintEvent* event);
   void UpdateGutterWidth();
   void UpdateGutter(const QRect& rect, int dy);

@@ -14,7 +14,7 @@ int IdeMain(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tavix IDE"));
   QtMessageBoxes messages;
   QtFileDialogs dialogs;
-  DetachedProgramStarter starter;
+  DetachedProgramStarter starter(HoldOnFailurePath());
   TForm2 form2;
   TForm1 form1(form2, IdeServices{messages, dialogs, starter, ProgramFolder()}, argc > 1 ? argv[1] : "");
   form1.show();

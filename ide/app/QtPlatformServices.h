@@ -25,13 +25,22 @@ class QtFileDialogs : public FileDialogs {
 };
 
 // Starts "./FILE" with the arguments, inside x-terminal-emulator when it is on the PATH
-// (a console program needs a window for its output), directly otherwise.
+// (a console program needs a window for its output), directly otherwise. In the terminal
+// the program runs under the script hold-on-failure when that is there, so a window whose
+// program fails stays open with its report.
 class DetachedProgramStarter : public ProgramStarter {
  public:
+  explicit DetachedProgramStarter(std::string holdOnFailure);
   void Start(const std::string& file, const std::vector<std::string>& arguments) override;
+
+ private:
+  QString holdOnFailure_;
 };
 
 // The folder of the running program file.
 std::string ProgramFolder();
+
+// The path of the script hold-on-failure beside the running program.
+std::string HoldOnFailurePath();
 
 }  // namespace tavix::ide

@@ -65,15 +65,16 @@ TForm1::TForm1(TForm2& form2, IdeServices services, const std::string& commandLi
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   File1 = MainMenu1->addMenu(QStringLiteral("File"));
   File1->setObjectName(QStringLiteral("File1"));
-  New1 = AddItem(File1, "New1", "New", &TForm1::New1Click);
-  Open1 = AddItem(File1, "Open1", "Open", &TForm1::Open1Click);
+  New1 = AddItem(File1, "New1", "New", &TForm1::New1Click, EditorFocus::Take);
+  Open1 = AddItem(File1, "Open1", "Open", &TForm1::Open1Click, EditorFocus::Take);
   SaveAs1 = AddItem(File1, "SaveAs1", "Save As", &TForm1::SaveAs1Click);
   Exit1 = AddItem(File1, "Exit1", "Exit", &TForm1::Exit1Click);
   Run1 = MainMenu1->addMenu(QStringLiteral("Run"));
   Run1->setObjectName(QStringLiteral("Run1"));
-  Build1 = AddItem(Run1, "Build1", "Build", &TForm1::Build1Click);
-  Run2 = AddItem(Run1, "Run2", "Run", &TForm1::Run2Click);
-  Makeexecutable1 = AddItem(Run1, "Makeexecutable1", "Make executable", &TForm1::Makeexecutable1Click);
+  Build1 = AddItem(Run1, "Build1", "Build", &TForm1::Build1Click, EditorFocus::Take);
+  Run2 = AddItem(Run1, "Run2", "Run", &TForm1::Run2Click, EditorFocus::Take);
+  Makeexecutable1 =
+      AddItem(Run1, "Makeexecutable1", "Make executable", &TForm1::Makeexecutable1Click, EditorFocus::Take);
   Debug1 = MainMenu1->addMenu(QStringLiteral("Debug"));
   Debug1->setObjectName(QStringLiteral("Debug1"));
   DebugOff1 = AddItem(Debug1, "DebugOff1", "Debug: Off", &TForm1::DebugOff1Click);
@@ -89,18 +90,30 @@ TForm1::TForm1(TForm2& form2, IdeServices services, const std::string& commandLi
   layout_.addWidget(&code, 1);
   layout_.addWidget(&compilelog);
   setCentralWidget(&central_);
+  code.setFocus();  // the first keys typed go into the text
 
   resize(870, 650);
   move(294, 172);
 
   RunCommand(services_.messages, [&] { FormCreate(commandLineFile); });
   DebugMode = false;  // off also when the file could not be loaded
+  // The command-line file is taken as given; from now on imports, "tovm.txt" and the
+  // started programs are all in the program's folder, from the first build on.
+  MakeProgramFolderCurrent();
 }
 
-QAction* TForm1::AddItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+void TForm1::MakeProgramFolderCurrent() const {
+  QDir::setCurrent(QFile::decodeName(QByteArray::fromStdString(services_.programFolder)));
+}
+
+QAction* TForm1::AddItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)(),
+                         EditorFocus focus) {
   QAction* action = menu->addAction(QString::fromLatin1(caption));
   action->setObjectName(QString::fromLatin1(name));
-  connect(action, &QAction::triggered, this, [this, handler] { RunCommand(services_.messages, [&] { (this->*handler)(); }); });
+  connect(action, &QAction::triggered, this, [this, handler, focus] {
+    RunCommand(services_.messages, [&] { (this->*handler)(); });
+    if (focus == EditorFocus::Take) code.setFocus();  // whichever way the command ended
+  });
   return action;
 }
 
@@ -146,22 +159,31 @@ void TForm1::DebugOff1Click() {
 void TForm1::Build1Click() {
   const std::string saved = code.Text();
   const CodeEditor::Place place = code.CurrentPlace();  // before the merged text moves them
+  bool showsMerged = false;
+  // The saved text back, with the undo history as it was before the build.
+  const auto giveTextBack = [&] {
+    if (showsMerged) code.TakeBackLastStep();
+    code.RestoreText(saved, place);
+  };
   try {
     std::vector<std::string> lines = code.Lines();
     const std::vector<std::string> before = lines;
     const std::string merged = compiler::ImportMerge(lines);
-    if (lines != before) code.SetLines(lines);  // the editor shows the merged text meanwhile
+    if (lines != before) {  // the editor shows the merged text meanwhile
+      code.ReplaceLines(lines);
+      showsMerged = true;
+    }
     LineList prepared = compiler::PrepareLines(merged);
     Compile(prepared);
   } catch (...) {
-    code.RestoreText(saved, place);
+    giveTextBack();
     throw;
   }
-  code.RestoreText(saved, place);
+  giveTextBack();
 }
 
 void TForm1::Compile(LineList& preparedLines) {
-  QDir::setCurrent(QFile::decodeName(QByteArray::fromStdString(services_.programFolder)));
+  MakeProgramFolderCurrent();
   compiler::CompileResult result = compiler::Compile(preparedLines);
   if (result.stopped) {
     services_.messages.ShowMessage(DisplayText(result.stopMessage));
@@ -172,6 +194,8 @@ void TForm1::Compile(LineList& preparedLines) {
   std::error_code ignored;
   compiler::SaveOpcodeFile(result.opcodeText, std::filesystem::current_path(ignored).string());
   compilelog.addItem(QStringLiteral("Builded!"));
+  compilelog.setCurrentRow(compilelog.count() - 1);  // the newest entry in sight
+  compilelog.scrollToItem(compilelog.currentItem());
   FillList(form2_.ListBox1, result.variableList);
   FillList(form2_.ListBox2, result.classList);
 }

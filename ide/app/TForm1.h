@@ -73,8 +73,13 @@ class TForm1 : public QMainWindow {
   // Compiles the prepared lines in the IDE program's folder, saves "tovm.txt" and shows
   // the result; a compile stop shows its message.
   void Compile(LineList& preparedLines);
+  // Makes the IDE program's folder the current folder.
+  void MakeProgramFolderCurrent() const;
+  // Whether a command gives the keyboard focus to the editor when it ends.
+  enum class EditorFocus { Leave, Take };
   // Adds a menu item whose command runs through the command dispatch.
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
+  QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)(),
+                   EditorFocus focus = EditorFocus::Leave);
 
   TForm2& form2_;
   IdeServices services_;

@@ -2,14 +2,27 @@
 
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace tavix::ide {
+
+namespace {
+
+// Characters that Qt's text document takes as its own block and frame separators: in an
+// editor they would split a line, so a text that holds one is shown byte for byte.
+bool HoldsDocumentSeparator(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+  });
+}
+
+}  // namespace
 
 TextEncoding EncodingOf(std::string_view bytes) {
   QStringDecoder decoder(QStringConverter::Utf8,
                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-  QString ignored = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  return decoder.hasError() ? TextEncoding::Latin1 : TextEncoding::Utf8;
+  const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return decoder.hasError() || HoldsDocumentSeparator(text) ? TextEncoding::Latin1 : TextEncoding::Utf8;
 }
 
 QString DecodeText(std::string_view bytes, TextEncoding encoding) {

@@ -19,16 +19,12 @@ void Copy(const std::string& from, const std::string& to) {
   QVERIFY(QFile::copy(QString::fromStdString(from), QString::fromStdString(to)));
 }
 
-// Puts the machine and the script into the program's folder, and the libraries there and
-// into the folder in which the IDE was started: the first build reads its imports from
-// the one, the later builds from the other.
+// Puts the machine, the script and the libraries into the program's folder, from which
+// every build reads its imports.
 void Install(const Ide& ide) {
   Copy(BinFolder + "/tavixvm", ide.program.File("tavixvm"));
   Copy(BinFolder + "/make.cmd", ide.program.File("make.cmd"));
-  for (const char* name : {"vars.lib", "main.lib"}) {
-    Copy(ExamplesFolder + "/" + name, ide.start.File(name));
-    Copy(ExamplesFolder + "/" + name, ide.program.File(name));
-  }
+  for (const char* name : {"vars.lib", "main.lib"}) Copy(ExamplesFolder + "/" + name, ide.program.File(name));
 }
 
 // Runs what the IDE started, as the shell would, in the program's folder.

@@ -16,12 +16,13 @@ class IdeBuildTest : public QObject {
   void AnUncheckedCompileErrorEndsTheCommand();
   void TheInitialTextBuildsWithTheExampleLibraries();
   void TheOpcodesWindowShowsTheBytesOfASingleByteText();
+  void AParagraphSeparatorStaysInItsLine();
 };
 
 void IdeBuildTest::ImportsCompileInTheOrderOfTheirLines() {
   Ide ide;
-  ide.start.Write("a.lib", "int $a");
-  ide.start.Write("b.lib", "int $b\r\n");
+  ide.program.Write("a.lib", "int $a");
+  ide.program.Write("b.lib", "int $b\r\n");
   TForm1& form = ide.form1;
   form.code.SetLines({"#import a.lib", "#import b.lib", "int $c"});
   form.Build1->trigger();
@@ -42,7 +43,6 @@ void IdeBuildTest::ACompileStopShowsItsMessageAndRunGoesOn() {
   form.Build1->trigger();
   QCOMPARE(ide.program.Read("tovm.txt"), std::string("\r\nNEW\r\n"));
 
-  // The imports are now read from the program's folder.
   ide.program.Write("x.lib", "int $x");
   form.code.SetLines({"#import x.lib", "raise stop here"});
   form.Run2->trigger();
@@ -79,7 +79,7 @@ void IdeBuildTest::AnUncheckedCompileErrorEndsTheCommand() {
 void IdeBuildTest::TheInitialTextBuildsWithTheExampleLibraries() {
   Ide ide;
   for (const char* name : {"vars.lib", "main.lib"}) {
-    ide.start.Write(name, tavix::ReadWholeFile(std::string(EXAMPLES_DIR) + "/" + name));
+    ide.program.Write(name, tavix::ReadWholeFile(std::string(EXAMPLES_DIR) + "/" + name));
   }
   ide.form1.Build1->trigger();
   QVERIFY(ide.services.boxes.empty());
@@ -103,6 +103,23 @@ void IdeBuildTest::TheOpcodesWindowShowsTheBytesOfASingleByteText() {
   QVERIFY(file.find("caf\xe9") != std::string::npos);
   QCOMPARE(QByteArray::fromStdString(tavix::LineList(ide.form2.opcodes.Text()).Text()),
            QByteArray::fromStdString(file));
+}
+
+void IdeBuildTest::AParagraphSeparatorStaysInItsLine() {
+  Ide ide;
+  // Valid UTF-8 with U+2029 inside a string: one source line, compiled as it stands.
+  const std::string text = "int $s\n$s=\"a\xe2\x80\xa9" "b\"";
+  ide.start.Write("p.tav", text);
+  ide.services.openAnswers = {ide.start.File("p.tav")};
+  ide.form1.Open1->trigger();
+  QCOMPARE(ide.form1.code.Lines().size(), size_t{2});
+  ide.form1.Build1->trigger();
+  QVERIFY(ide.services.boxes.empty());
+  QVERIFY(ide.program.Read("tovm.txt").find("\"a\xe2\x80\xa9" "b\"") != std::string::npos);
+  QCOMPARE(ide.form1.code.Lines().size(), size_t{2});
+  ide.services.saveAnswers = {ide.start.File("saved.tav")};
+  ide.form1.SaveAs1->trigger();
+  QCOMPARE(QByteArray::fromStdString(ide.start.Read("saved.tav")), QByteArray::fromStdString(text));
 }
 
 QTEST_MAIN(IdeBuildTest)

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -115,10 +117,11 @@ class IdeWindowsTest : public QObject {
   void BuildGivesTheEditorItsTextBack();
   void BuildKeepsTheCaretAndTheViewWhereTheyWere();
   void AMissingImportStopsTheBuildAndRun();
-  void ImportsAreReadFromTheStartFolderFirst();
+  void ImportsAreReadFromTheProgramFolderFromTheFirstBuildOn();
   void AnOpcodeFileThatCannotBeCreatedIsReported();
   void TheErrorReportEndsWithAFullStop();
   void TheFileDialogsTakeAnyNameWithoutAQuestion();
+  void TheMessageBoxesHoldTheirCaptionAndText();
 };
 
 void IdeWindowsTest::StartsWithTheInitialState() {
@@ -227,6 +230,12 @@ void IdeWindowsTest::OpenAndSaveAsKeepTheLineBreakStyle_data() {
                        << QByteArray("a\0b\nc", 5);
   QTest::newRow("Latin-1") << QByteArray("caf\xe9\n") << QByteArrayList{"caf\xe9", ""} << QByteArray("caf\xe9\n");
   QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9") << QByteArrayList{"caf\xc3\xa9"} << QByteArray("caf\xc3\xa9");
+  // Valid UTF-8, but characters that the text document takes as its own separators.
+  QTest::newRow("U+2029") << QByteArray("a\xe2\x80\xa9" "b\nc") << QByteArrayList{"a\xe2\x80\xa9" "b", "c"}
+                          << QByteArray("a\xe2\x80\xa9" "b\nc");
+  QTest::newRow("U+FDD0, U+FDD1") << QByteArray("\xef\xb7\x90x\xef\xb7\x91\r\n\xc3\xa9")
+                                  << QByteArrayList{"\xef\xb7\x90x\xef\xb7\x91", "\xc3\xa9"}
+                                  << QByteArray("\xef\xb7\x90x\xef\xb7\x91\r\n\xc3\xa9");
 }
 
 void IdeWindowsTest::OpenAndSaveAsKeepTheLineBreakStyle() {
@@ -412,7 +421,7 @@ void IdeWindowsTest::AWordIsAnyRunOfNonBlankCharacters() {
 
 void IdeWindowsTest::BuildGivesTheEditorItsTextBack() {
   Ide ide;
-  ide.start.Write("a.lib", "int $a");
+  ide.program.Write("a.lib", "int $a");
   TForm1& form = ide.form1;
   // The last line empty: its text ends with the CR LF that joined the last two lines, and
   // set back it gives no empty last line.
@@ -433,7 +442,7 @@ void IdeWindowsTest::BuildGivesTheEditorItsTextBack() {
 
 void IdeWindowsTest::BuildKeepsTheCaretAndTheViewWhereTheyWere() {
   Ide ide;
-  ide.start.Write("a.lib", "int $a");
+  ide.program.Write("a.lib", "int $a");
   TForm1& form = ide.form1;
   std::vector<std::string> lines = {"#import a.lib"};
   for (int i = 0; i < 200; ++i) lines.push_back("int $v" + std::to_string(i));
@@ -456,14 +465,14 @@ void IdeWindowsTest::BuildKeepsTheCaretAndTheViewWhereTheyWere() {
 void IdeWindowsTest::AMissingImportStopsTheBuildAndRun() {
   Ide ide;
   TForm1& form = ide.form1;
-  ide.start.Write("b.lib", "int $b");
+  ide.program.Write("b.lib", "int $b");
   form.code.SetLines({"#import a.lib", "#import b.lib", "int $c"});
   const std::string before = form.code.Text();
   form.Run2->trigger();
   QCOMPARE(ide.services.boxes.size(), size_t{1});
   QVERIFY(ide.services.boxes[0].error);
   QCOMPARE(ide.services.boxes[0].text,
-           QString::fromStdString("Cannot open file \"" + ide.start.File("a.lib") + "\". No such file or directory."));
+           QString::fromStdString("Cannot open file \"" + ide.program.File("a.lib") + "\". No such file or directory."));
   QCOMPARE(form.code.Text(), before);
   QVERIFY(ide.services.starts.empty());
   QCOMPARE(form.compilelog.count(), 0);
@@ -472,18 +481,21 @@ void IdeWindowsTest::AMissingImportStopsTheBuildAndRun() {
   QVERIFY(ide.services.starts.empty());
 }
 
-void IdeWindowsTest::ImportsAreReadFromTheStartFolderFirst() {
-  Ide ide;
+void IdeWindowsTest::ImportsAreReadFromTheProgramFolderFromTheFirstBuildOn() {
+  // A relative command-line name is taken against the folder in which the IDE was started;
+  // then the program's folder becomes current, before any build.
+  Folder elsewhere;
+  elsewhere.Write("prog.tav", "#import a.lib");
+  Ide ide("../" + QFileInfo(QString::fromStdString(elsewhere.Path())).fileName().toStdString() + "/prog.tav");
   TForm1& form = ide.form1;
-  ide.start.Write("a.lib", "int $a");
-  form.code.SetLines({"#import a.lib"});
+  QVERIFY(ide.services.boxes.empty());
+  QCOMPARE(EditorLines(form.code), QStringList{"#import a.lib"});
+  QCOMPARE(QDir::currentPath().toStdString(), ide.program.Path());
+  ide.start.Write("a.lib", "int $s");
+  ide.program.Write("a.lib", "int $p");
   form.Build1->trigger();
   QVERIFY(ide.services.boxes.empty());
-  // The compile made the program's folder current: the next build looks for a.lib there.
-  form.Build1->trigger();
-  QCOMPARE(ide.services.boxes.size(), size_t{1});
-  QCOMPARE(ide.services.boxes[0].text,
-           QString::fromStdString("Cannot open file \"" + ide.program.File("a.lib") + "\". No such file or directory."));
+  QCOMPARE(Items(ide.form2.ListBox1), (QStringList{"$14 [$p]", "$15 [ARRAY_OR_RESERVED]"}));
   QCOMPARE(Items(form.compilelog), QStringList{"Builded!"});
 }
 
@@ -547,6 +559,34 @@ void IdeWindowsTest::TheFileDialogsTakeAnyNameWithoutAQuestion() {
   openAgain.Arm();
   QCOMPARE(dialogs.AskOpenFileName(), std::nullopt);
   QCOMPARE(openAgain.startNames, QStringList{QString::fromStdString(folder.File("missing.tav"))});
+}
+
+void IdeWindowsTest::TheMessageBoxesHoldTheirCaptionAndText() {
+  QtMessageBoxes boxes;
+  const QString longPath = "Cannot open file \"/" + QString(60, 'p') + "/main.lib\". No such file or directory.";
+  const std::pair<bool, QString> cases[] = {{false, "3: Exception: stop here"}, {true, "x."}, {true, longPath}};
+  for (const auto& [error, text] : cases) {
+    int width = 0;
+    int labelWidth = 0;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      width = box->width();
+      caption = box->windowTitle();
+      labelWidth = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->width();
+      box->accept();
+    });
+    error ? boxes.ShowError(text) : boxes.ShowMessage(text);
+    QCOMPARE(caption, QStringLiteral("Tavix IDE"));
+    // A title bar needs room for the caption beside its icon and buttons.
+    const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(caption);
+    QVERIFY2(width >= 2 * captionWidth + 120, qPrintable(QString::number(width)));
+    // No word of the text is cut, the path of the long one included.
+    for (const QString& word : text.split(' ')) {
+      QVERIFY2(labelWidth >= QFontMetrics(QApplication::font()).horizontalAdvance(word), qPrintable(word));
+    }
+  }
 }
 
 QTEST_MAIN(IdeWindowsTest)
