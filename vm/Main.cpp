@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/Errors.h"
 #include "common/HexText.h"
@@ -49,11 +51,22 @@ void ReportUncheckedError(const Error& error) {
                       HexText(address, 8) + ".\n" + message + "\n\n");
 }
 
+// The arguments after the program name, less the empty ones: the command line that the
+// machine was made for cannot give an empty argument, so "" never stands in for the file.
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] != '\0') arguments.emplace_back(argv[i]);
+  }
+  return arguments;
+}
+
 int Run(int argc, char** argv) {
   std::string executable = ExecutablePath(argc > 0 ? argv[0] : nullptr);
   Console::Setup(TitleOf(FileNameOf(executable)), FileNameOf(executable));
-  std::string programFileName = argc > 1 ? argv[1] : "";
-  bool tracing = argc > 2 && std::string(argv[2]) == "-d";
+  std::vector<std::string> arguments = ArgumentsOf(argc, argv);
+  std::string programFileName = arguments.size() > 0 ? arguments[0] : "";
+  bool tracing = arguments.size() > 1 && arguments[1] == "-d";
 
   LineList lines;
   if (!programFileName.empty()) {
