@@ -43,12 +43,27 @@ std::string TitleOf(const std::string& fileName) {
   return title;
 }
 
-void ReportUncheckedError(const Error& error) {
+void WriteReport(const Error& error) {
   std::string message = error.Message();
   if (!message.empty() && message.back() != '.') message += '.';
   uint32_t address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&ExecuteProgram));
   Console::WriteError("Exception " + error.ClassName() + " in module " + Console::Module() + " at " +
                       HexText(address, 8) + ".\n" + message + "\n\n");
+}
+
+// Ends the process: the pending standard output first, then the report of error, if any.
+// Output that cannot be written is the error that ends the run instead, with code 1: its
+// write came before whatever else ended the run.
+int End(int exitCode, const Error* error) {
+  try {
+    Console::Flush();
+  } catch (const Error& lostOutput) {
+    WriteReport(lostOutput);
+    return 1;
+  }
+  if (error == nullptr) return exitCode;
+  WriteReport(*error);
+  return 1;
 }
 
 // The arguments after the program name, less the empty ones: the command line that the
@@ -82,7 +97,6 @@ int Run(int argc, char** argv) {
   AppendExtLine(lines);
   Program program(std::move(lines));
   ExecuteProgram(program, tracing);
-  Console::Flush();
   return 0;
 }
 
@@ -91,15 +105,13 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // a closed output is an EInOutError, not a silent death
   try {
-    return Run(argc, argv);
+    return End(Run(argc, argv), nullptr);
   } catch (const ProcessExit& exit) {
-    std::fflush(stdout);
-    return exit.code;
+    return End(exit.code, nullptr);
   } catch (const Error& error) {
-    ReportUncheckedError(error);
-    return 1;
+    return End(1, &error);
   } catch (const std::bad_alloc&) {
-    ReportUncheckedError(Error("EOutOfMemory", "Out of memory"));
-    return 1;
+    const Error outOfMemory("EOutOfMemory", "Out of memory");
+    return End(1, &outOfMemory);
   }
 }
