@@ -1,10 +1,7 @@
 // The console virtual machine: loads opcode text from the file named by its first
 // argument, or from behind its own image when started without arguments, and runs it.
 // Unchecked errors end here, with the report on the standard error output and code 1.
-#include <unistd.h>
-
 #include <cctype>
-#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +11,7 @@
 #include "common/Errors.h"
 #include "common/HexText.h"
 #include "vm/Console.h"
+#include "vm/ExecutablePath.h"
 #include "vm/Interpreter.h"
 #include "vm/Loader.h"
 #include "vm/MachineState.h"
@@ -22,13 +20,6 @@ namespace {
 
 using namespace tavix;
 using namespace tavix::vm;
-
-std::string ExecutablePath(const char* argv0) {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return argv0 ? argv0 : "tavixvm";
-  return std::string(path, static_cast<size_t>(length));
-}
 
 std::string FileNameOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -77,7 +68,7 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv) {
 }
 
 int Run(int argc, char** argv) {
-  std::string executable = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+  std::string executable = ExecutablePath(argc > 0 ? argv[0] : "tavixvm");
   Console::Setup(TitleOf(FileNameOf(executable)), FileNameOf(executable));
   std::vector<std::string> arguments = ArgumentsOf(argc, argv);
   std::string programFileName = arguments.size() > 0 ? arguments[0] : "";
