@@ -93,7 +93,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   }
   fcntl(unreadFd, F_SETFL, O_NONBLOCK);
   char buffer[4096];
-  for (ssize_t n; (n = read(unreadFd, buffer, sizeof buffer)) > 0;) result.unreadInput.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(unreadFd, buffer, sizeof buffer)) > 0;) {
+    result.unreadInput.append(buffer, static_cast<size_t>(n));
+  }
   close(unreadFd);
   result.unreadInput += input.substr(written);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);

@@ -1,7 +1,7 @@
-// A 32-bit shared library that tavixvm's CALL loads by its path in the tests: functions
-// that report where the machine's call left the stack, that pick one of the ten
-// arguments, that give a fixed value, that count their calls in the library's own state, and ones that overflow
-// the stack, divide by zero or run an undefined instruction.
+// A 32-bit shared library that tavixvm's CALL loads in the tests: functions that report
+// where the machine's call left the stack, that pick one of the ten arguments, that give
+// a fixed value, that count their calls in the library's own state, and ones that
+// overflow the stack, divide by zero or run an undefined instruction.
 #include <cstdint>
 
 namespace {
