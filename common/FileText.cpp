@@ -20,6 +20,11 @@ std::string FullPath(const std::string& path) {
   return std::filesystem::path(full).lexically_normal().string();
 }
 
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
 std::string ReadWholeFile(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) RaiseFileOpen(FullPath(path), std::strerror(errno));

@@ -9,6 +9,9 @@ namespace tavix {
 // The path taken against the current folder when it is relative, with "." and ".." resolved.
 std::string FullPath(const std::string& path);
 
+// Whether a file exists at path; a folder does not count.
+bool FileExists(const std::string& path);
+
 // The whole content of a file. EFOpenError when it cannot be opened or read.
 std::string ReadWholeFile(const std::string& path);
 

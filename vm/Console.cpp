@@ -52,7 +52,6 @@ void Console::Flush() {
 }
 
 void Console::WriteError(std::string_view text) {
-  std::fflush(stdout);
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
 }
@@ -62,18 +61,21 @@ void Console::MessageBox(std::string_view text) {
   line += ": ";
   line += text;
   line += '\n';
+  Flush();
   WriteError(line);
   if (isatty(STDIN_FILENO)) ReadLine();
 }
 
+// Byte by byte from the descriptor: a buffered read would take more than the line from a
+// pipe, and the rest of the input would be lost to the next reader.
 void Console::ReadLine() {
-  for (int c = std::getchar(); c != '\n'; c = std::getchar()) {
-    if (c == EOF) {
-      if (std::ferror(stdin)) {
-        std::clearerr(stdin);
-        RaiseInOut();
-      }
-      return;
+  char c = 0;
+  while (c != '\n') {
+    ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n == 0) return;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseInOut();
     }
   }
 }

@@ -16,16 +16,19 @@ class Console {
 
   // Writes text and a line end to the standard output (buffered).
   static void WriteLine(std::string_view text);
-  // Writes out what the standard output has pending.
+  // Writes out what the standard output has pending; EInOutError when that fails.
   static void Flush();
-  // Writes to the standard error output, after the pending standard output.
+  // Writes to the standard error output as it stands (the caller flushes first).
   static void WriteError(std::string_view text);
 
-  // The machine's modal message box: "title: text" on the standard error output; when
-  // the standard input is a terminal, waits for Enter as the box would.
+  // The machine's modal message box: "title: text" on the standard error output, after
+  // the pending standard output; when the standard input is a terminal, waits for Enter as
+  // the box would.
   static void MessageBox(std::string_view text);
 
-  // Reads one line from the standard input and discards it; returns at once at its end.
+  // Reads one line from the standard input, up to and including its line feed, and
+  // discards it; returns at once at its end. Reads no further, so the rest of the input is
+  // left to whoever reads next.
   static void ReadLine();
 };
 

@@ -14,8 +14,9 @@ namespace {
 
 sigjmp_buf* volatile activeJump = nullptr;  // set only while a guarded body runs
 MemoryFault lastFault{};
-// The signals that a faulting instruction raises, with the handlers that were there before.
-constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+// The signals that a faulting instruction raises, and the one of abort(), with the handlers
+// that were there before.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction previousHandlers[std::size(kFaultSignals)] {};
 bool installed = false;
 
@@ -32,10 +33,12 @@ alignas(16) char alternateStack[1 << 16];
 
 // Leaves the guarded body through its jump; a fault outside a guard goes back to the
 // handler that was there before (the sanitizer's, or the default), which the faulting
-// instruction meets again when it re-runs.
+// instruction meets again when it re-runs. A signal that was sent (abort's, a kill) does
+// not come again by itself, so it is raised anew for that handler.
 void OnFault(int signal, siginfo_t* info, void* context) {
   if (activeJump == nullptr) {
     sigaction(signal, &PreviousHandler(signal), nullptr);
+    if (info->si_code <= 0) raise(signal);
     return;
   }
   constexpr greg_t kWriteAccess = 2;  // bit of the x86 page-fault error code

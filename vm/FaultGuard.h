@@ -11,10 +11,11 @@ namespace tavix::vm {
 struct MemoryFault {
   uint32_t address;
   bool write;
-  bool hasAddress = true;  // false for a fault that touches no memory (a division, an undefined instruction)
+  bool hasAddress = true;  // false for a fault that touches no memory (a division, an undefined instruction, abort)
 };
 
-// Runs body(context); a SIGSEGV, SIGBUS, SIGFPE or SIGILL inside it returns the fault instead.
+// Runs body(context); a SIGSEGV, SIGBUS, SIGFPE, SIGILL or SIGABRT inside it returns the fault
+// instead.
 std::optional<MemoryFault> RunGuarded(void (*body)(void*), void* context);
 
 // RunGuarded for a callable; it must not throw and its locals need no destructors.

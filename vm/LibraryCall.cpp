@@ -2,6 +2,7 @@
 // stack as 32-bit arguments; its 32-bit result goes to $0.
 #include <dlfcn.h>
 #include <gnu/lib-names.h>
+#include <link.h>
 
 #include <memory>
 #include <string_view>
@@ -9,10 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/FileText.h"
 #include "common/Trim.h"
 #include "vm/Console.h"
+#include "vm/ExecutablePath.h"
 #include "vm/FaultGuard.h"
 #include "vm/Instructions.h"
+#include "vm/LinkerCache.h"
 #include "vm/Native.h"
 #include "vm/Operands.h"
 
@@ -34,20 +38,45 @@ constexpr std::pair<std::string_view, const char*> kRuntimeLibraries[] = {
     {"gcc_s", LIBGCC_S_SO},
 };
 
-// The files that a library name stands for, in the order they are tried: N.so, libN.so
-// ("lib" in front of the file name of a path), then the C run-time's versioned file.
-// A name with "/" is a path and is not searched for.
+// The files that a library name stands for, in the order they are tried. A name with "/"
+// is a path: the file itself when it exists, then N.so and libN.so ("lib" in front of the
+// file name). Any other name: N.so, libN.so, the C run-time's versioned file, the installed
+// run-time file libN.so.MAJOR that the linker cache lists, then N.so and libN.so in the
+// folder of the running program; never the current folder.
 std::vector<std::string> LibraryFileNames(const std::string& name) {
-  std::vector<std::string> files = {name + ".so"};
+  std::vector<std::string> files;
   size_t slash = name.rfind('/');
+  if (slash != std::string::npos && FileExists(name)) files.push_back(name);
   size_t fileName = slash == std::string::npos ? 0 : slash + 1;
+  files.push_back(name + ".so");
   files.push_back(name.substr(0, fileName) + "lib" + name.substr(fileName) + ".so");
   if (slash == std::string::npos) {
     for (const auto& [runtimeName, file] : kRuntimeLibraries) {
       if (name == runtimeName) files.emplace_back(file);
     }
+    if (std::optional<std::string> installed = CachedRuntimeLibrary(name)) files.push_back(*installed);
+    std::string folder = ExecutableFolder();
+    if (!folder.empty()) {
+      files.push_back(folder + name + ".so");
+      files.push_back(folder + "lib" + name + ".so");
+    }
   }
   return files;
+}
+
+// The function's address when the library itself exports it: dlsym also finds what the
+// library's dependencies define, which is not the library's export.
+void* ExportedFunction(void* library, const std::string& functionName) {
+  void* function = dlsym(library, functionName.c_str());
+  if (function == nullptr) return nullptr;
+  link_map* libraryMap = nullptr;
+  link_map* functionMap = nullptr;
+  Dl_info info{};
+  if (dlinfo(library, RTLD_DI_LINKMAP, &libraryMap) != 0 ||
+      dladdr1(function, &info, reinterpret_cast<void**>(&functionMap), RTLD_DL_LINKMAP) == 0) {
+    return nullptr;
+  }
+  return functionMap == libraryMap ? function : nullptr;
 }
 
 // The first of the library's files that loads, or nothing. The file that loaded is kept
@@ -79,7 +108,7 @@ Flow CallLibrary(MachineState& state) {
   const std::string& libraryName = operands.first;
   std::string functionName = Trim(operands.second);
   LibraryHandle library = OpenLibrary(libraryName);
-  void* function = library ? dlsym(library.get(), functionName.c_str()) : nullptr;
+  void* function = library ? ExportedFunction(library.get(), functionName) : nullptr;
   if (function == nullptr) {
     Console::MessageBox(std::to_string(state.ProgramCounter) + ": DLLImport failed in " + libraryName +
                         ".dll There isn't " + functionName);

@@ -1,14 +1,11 @@
 #include "vm/Loader.h"
 
-#include <sys/stat.h>
-
 #include "common/FileText.h"
 
 namespace tavix::vm {
 
 std::optional<LineList> LoadProgramFile(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+  if (!FileExists(path)) return std::nullopt;
   return LineList(ReadWholeFile(path));
 }
 

@@ -1,17 +1,17 @@
 // The console virtual machine: loads opcode text from the file named by its first
 // argument, or from behind its own image when started without arguments, and runs it.
 // Unchecked errors end here, with the report on the standard error output and code 1.
-#include <unistd.h>
-
 #include <cctype>
-#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/Errors.h"
 #include "common/HexText.h"
 #include "vm/Console.h"
+#include "vm/ExecutablePath.h"
 #include "vm/Interpreter.h"
 #include "vm/Loader.h"
 #include "vm/MachineState.h"
@@ -20,13 +20,6 @@ namespace {
 
 using namespace tavix;
 using namespace tavix::vm;
-
-std::string ExecutablePath(const char* argv0) {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return argv0 ? argv0 : "tavixvm";
-  return std::string(path, static_cast<size_t>(length));
-}
 
 std::string FileNameOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -41,7 +34,7 @@ std::string TitleOf(const std::string& fileName) {
   return title;
 }
 
-void ReportUncheckedError(const Error& error) {
+void WriteReport(const Error& error) {
   std::string message = error.Message();
   if (!message.empty() && message.back() != '.') message += '.';
   uint32_t address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&ExecuteProgram));
@@ -49,11 +42,37 @@ void ReportUncheckedError(const Error& error) {
                       HexText(address, 8) + ".\n" + message + "\n\n");
 }
 
+// Ends the process: the pending standard output first, then the report of error, if any.
+// Output that cannot be written is the error that ends the run instead, with code 1: its
+// write came before whatever else ended the run.
+int End(int exitCode, const Error* error) {
+  try {
+    Console::Flush();
+  } catch (const Error& lostOutput) {
+    WriteReport(lostOutput);
+    return 1;
+  }
+  if (error == nullptr) return exitCode;
+  WriteReport(*error);
+  return 1;
+}
+
+// The arguments after the program name, less the empty ones: the command line that the
+// machine was made for cannot give an empty argument, so "" never stands in for the file.
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] != '\0') arguments.emplace_back(argv[i]);
+  }
+  return arguments;
+}
+
 int Run(int argc, char** argv) {
-  std::string executable = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+  std::string executable = ExecutablePath(argc > 0 ? argv[0] : "tavixvm");
   Console::Setup(TitleOf(FileNameOf(executable)), FileNameOf(executable));
-  std::string programFileName = argc > 1 ? argv[1] : "";
-  bool tracing = argc > 2 && std::string(argv[2]) == "-d";
+  std::vector<std::string> arguments = ArgumentsOf(argc, argv);
+  std::string programFileName = arguments.size() > 0 ? arguments[0] : "";
+  bool tracing = arguments.size() > 1 && arguments[1] == "-d";
 
   LineList lines;
   if (!programFileName.empty()) {
@@ -69,7 +88,6 @@ int Run(int argc, char** argv) {
   AppendExtLine(lines);
   Program program(std::move(lines));
   ExecuteProgram(program, tracing);
-  Console::Flush();
   return 0;
 }
 
@@ -78,15 +96,13 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // a closed output is an EInOutError, not a silent death
   try {
-    return Run(argc, argv);
+    return End(Run(argc, argv), nullptr);
   } catch (const ProcessExit& exit) {
-    std::fflush(stdout);
-    return exit.code;
+    return End(exit.code, nullptr);
   } catch (const Error& error) {
-    ReportUncheckedError(error);
-    return 1;
+    return End(1, &error);
   } catch (const std::bad_alloc&) {
-    ReportUncheckedError(Error("EOutOfMemory", "Out of memory"));
-    return 1;
+    const Error outOfMemory("EOutOfMemory", "Out of memory");
+    return End(1, &outOfMemory);
   }
 }

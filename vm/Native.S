@@ -5,9 +5,11 @@
 /* int32_t TavixCallWithTenArguments(void* function, const int32_t* arguments)
    ESI (callee-saved) keeps the stack pointer across the call and puts it back, so the
    called function may pop any number of bytes or none. The ten arguments sit on a stack
-   aligned to 16 bytes at the call, as the System V i386 ABI asks. A floating-point result
-   that the function leaves on the x87 stack is dropped, so that the stack stays empty for
-   the machine's own floating point; the 32-bit result is EAX. */
+   aligned to 16 bytes at the call, as the System V i386 ABI asks. The machine's own x87
+   flags are cleared first: a function that unmasks an exception (feenableexcept) would
+   otherwise make the next x87 instruction trap on a flag that the machine left. A
+   floating-point result that the function leaves on the x87 stack is dropped, so that the
+   stack stays empty for the machine's own floating point; the 32-bit result is EAX. */
         .globl  TavixCallWithTenArguments
         .type   TavixCallWithTenArguments, @function
 TavixCallWithTenArguments:
@@ -29,6 +31,7 @@ TavixCallWithTenArguments:
         pushl   8(%edx)
         pushl   4(%edx)
         pushl   (%edx)
+        fnclex
         call    *%eax
         movl    %esi, %esp
         movl    %eax, %ecx

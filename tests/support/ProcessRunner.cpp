@@ -16,7 +16,7 @@
 namespace tavix::test {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& folder, const std::string& input) {
+                         const std::string& folder, const std::string& input, const std::string& outputPath) {
   signal(SIGPIPE, SIG_IGN);  // a child that stops reading its input must not end the test
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
@@ -25,6 +25,12 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   if (pid == 0) {
     dup2(inPipe[0], 0);
     dup2(outPipe[1], 1);
+    if (!outputPath.empty()) {
+      int output = open(outputPath.c_str(), O_WRONLY);
+      if (output < 0) _exit(125);
+      dup2(output, 1);
+      close(output);
+    }
     dup2(errPipe[1], 2);
     for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
     if (chdir(folder.c_str()) != 0) _exit(126);
@@ -34,7 +40,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  close(inPipe[0]);
+  // The read end stays open here, so that what the process leaves of its input can be read back.
+  int unreadFd = inPipe[0];
   close(outPipe[1]);
   close(errPipe[1]);
 
@@ -84,6 +91,13 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  fcntl(unreadFd, F_SETFL, O_NONBLOCK);
+  char buffer[4096];
+  for (ssize_t n; (n = read(unreadFd, buffer, sizeof buffer)) > 0;) {
+    result.unreadInput.append(buffer, static_cast<size_t>(n));
+  }
+  close(unreadFd);
+  result.unreadInput += input.substr(written);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;

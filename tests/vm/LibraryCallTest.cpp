@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,33 @@ TEST(LibraryCall, FindsLibrariesByPath) {
   EXPECT_EQ(missing.err, "tavixvm: 1: DLLImport failed in " + probe + ".dll There isn't NoSuchFunction\n");
   EXPECT_FALSE(HasLine(missing.out, "PUSH 2"));
   EXPECT_EQ(missing.exitCode, 0);
+}
+
+// A name that is the path of an existing file loads that file itself.
+TEST(LibraryCall, LoadsTheFileThatAPathNames) {
+  ProcessResult result = RunMachine({"CALL " + std::string(TEST_PROBE_PATH) + " CountCalls", "MOV $20 $0"}, true);
+  EXPECT_TRUE(HasLine(result.out, "Move 1 to var $20")) << result.out << result.err;
+}
+
+// A name without "/" is found beside the running program, and never in the current folder:
+// the machine is a copy in one folder, run from another.
+TEST(LibraryCall, FindsALibraryBesideTheProgramNotInTheCurrentFolder) {
+  TempFolder programFolder;
+  TempFolder currentFolder;
+  std::string machine = programFolder.File("tavixvm");
+  std::filesystem::copy_file(TAVIXVM_PATH, machine);
+  WriteFile(currentFolder.File("prog.txt"), ProgramOf({"CALL mylib answer", "MOV $20 $0"}));
+  auto run = [&] { return RunProcess(machine, {"tavixvm", "prog.txt", "-d"}, currentFolder.Path(), ""); };
+
+  std::filesystem::copy_file(TEST_PROBE_PATH, currentFolder.File("libmylib.so"));
+  std::filesystem::copy_file(TEST_PROBE_PATH, currentFolder.File("mylib.so"));
+  ProcessResult planted = run();
+  EXPECT_EQ(planted.err, "tavixvm: 0: DLLImport failed in mylib.dll There isn't answer\n");
+
+  std::filesystem::copy_file(TEST_PROBE_PATH, programFolder.File("libmylib.so"));
+  ProcessResult beside = run();
+  EXPECT_TRUE(HasLine(beside.out, "Move 42 to var $20")) << beside.out << beside.err;
+  EXPECT_EQ(beside.exitCode, 0);
 }
 
 // A function that overflows the stack ends the run as an access violation, not a signal.

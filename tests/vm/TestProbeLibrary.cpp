@@ -1,7 +1,7 @@
-// A 32-bit shared library that tavixvm's CALL loads by its path in the tests: functions
-// that report where the machine's call left the stack, that pick one of the ten
-// arguments, that count their calls in the library's own state, and ones that overflow
-// the stack, divide by zero or run an undefined instruction.
+// A 32-bit shared library that tavixvm's CALL loads in the tests: functions that report
+// where the machine's call left the stack, that pick one of the ten arguments, that give
+// a fixed value, that count their calls in the library's own state, and ones that
+// overflow the stack, divide by zero or run an undefined instruction.
 #include <cstdint>
 
 namespace {
@@ -30,6 +30,9 @@ int32_t PickArgument(int32_t which, int32_t a1, int32_t a2, int32_t a3, int32_t 
   const int32_t all[] = {which, a1, a2, a3, a4, a5, a6, a7, a8, a9};
   return which >= 0 && which < 10 ? all[which] : -1;
 }
+
+// A fixed value, for finding the library under another name.
+int32_t answer() { return 42; }
 
 // The number of calls since the library was loaded.
 int32_t CountCalls() { return ++callCount; }

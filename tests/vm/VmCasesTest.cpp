@@ -1,9 +1,12 @@
 // Runs every case of tests/cases/vm against the built machine.
 //
-// Keys:     args: the arguments ("{file}" is the program file; "none" for none; default "{file}")
+// Keys:     args: the arguments ("{file}" is the program file, "{empty}" an empty argument; "none" for
+//                 none; default "{file}")
 //           mode: standalone  (the program is appended to a copy of the machine, run without arguments)
+//           output: a file that takes the standard output (such as /dev/full) in place of stdout
 //           exit: the expected exit code (default 0)
-// Sections: program [crlf|lf|cr] [noeol] [escapes], stdin [escapes], stdout, stderr.
+// Sections: program [crlf|lf|cr] [noeol] [escapes], stdin [escapes], stdout, stderr,
+//           unread [escapes] (what the machine leaves of stdin; checked only when present).
 // "escapes" reads \s as a blank, \t, \r, \n, \0 and \\ as their characters.
 #include <gtest/gtest.h>
 
@@ -66,7 +69,11 @@ std::vector<std::string> Arguments(const Case& testCase) {
   std::vector<std::string> words;
   if (args == "none") return words;
   std::istringstream stream(args);
-  for (std::string word; stream >> word;) words.push_back(word == "{file}" ? "prog.txt" : word);
+  for (std::string word; stream >> word;) {
+    if (word == "{file}") word = "prog.txt";
+    if (word == "{empty}") word.clear();
+    words.push_back(word);
+  }
   return words;
 }
 
@@ -91,12 +98,16 @@ TEST_P(VmCases, Runs) {
   }
   for (const std::string& arg : Arguments(testCase)) argv.push_back(arg);
 
-  ProcessResult result = RunProcess(machine, argv, folder.Path(), SectionBytes(testCase, "stdin", "\n"));
+  ProcessResult result =
+      RunProcess(machine, argv, folder.Path(), SectionBytes(testCase, "stdin", "\n"), testCase.Key("output"));
 
   std::string expectedOut = testCase.Section("stdout");
   std::string expectedErr = testCase.Section("stderr");
   EXPECT_TRUE(MatchesExpected(expectedOut, result.out)) << "stdout:\n" << result.out << "\nexpected:\n" << expectedOut;
   EXPECT_TRUE(MatchesExpected(expectedErr, result.err)) << "stderr:\n" << result.err << "\nexpected:\n" << expectedErr;
+  if (testCase.Has("unread")) {
+    EXPECT_EQ(result.unreadInput, SectionBytes(testCase, "unread", "\n"));
+  }
   EXPECT_EQ(result.signal, 0) << "ended by a signal";
   EXPECT_EQ(result.exitCode, std::stoi(testCase.Key("exit", "0")));
 }
