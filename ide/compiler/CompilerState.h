@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/LineList.h"
+#include "ide/compiler/KeywordScan.h"
 #include "ide/compiler/LineBuffer.h"
 #include "ide/compiler/NameHelpers.h"
 #include "ide/compiler/NameTable.h"
@@ -50,9 +51,9 @@ struct CompilerState : NameTable {
   // Appends CR LF and the piece to OpcodeText.
   void Emit(std::string_view piece);
 
-  // The keyword tests of the rules on LineText.
-  bool StartsWith(std::string_view word) const { return KeywordPos(LineText, word) == 1; }
-  bool Holds(std::string_view word) const { return KeywordPos(LineText, word) > 0; }
+  // The keyword tests of the rules on LineText, answered from one scan of each of its versions.
+  bool StartsWith(Keyword word) const { return Scanned().StartsWith(word); }
+  bool Holds(Keyword word) const { return Scanned().Holds(word); }
   std::string Ref(std::string_view text) const { return VarRef(*this, text); }
 
   // Ends the compile with a message; StopAtLine puts LineIndex and ": " in front of it.
@@ -82,6 +83,17 @@ struct CompilerState : NameTable {
 
  private:
   void KeepTail(int32_t linesBehind);  // only the lines behind a change keep EndFreeTail
+  // The scan of LineText, made again when the rules have changed it since the last one.
+  const KeywordScan& Scanned() const {
+    if (LineText != scannedText_) {
+      scan_.Scan(LineText);
+      scannedText_ = LineText;
+    }
+    return scan_;
+  }
+
+  mutable std::string scannedText_;  // the text that scan_ answers for
+  mutable KeywordScan scan_;
 
   bool linesMayBreak_ = false;  // some line holds CR, LF or NUL, which a reset would split or cut at
   size_t pastedCharacters_ = 0;
