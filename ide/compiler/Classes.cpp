@@ -46,7 +46,7 @@ void PasteInstance(CompilerState& s, int keywordLength, bool namesObject) {
   }
   std::optional<int32_t> slot = s.ClassNames.Lowest(className);
   if (!slot) s.Stop("Class not exists: " + className);
-  std::string instance = Instantiate(s, s.ClassBodies[static_cast<size_t>(*slot)], name);
+  std::string instance = Instantiate(s, s.ClassBody(*slot), name);
   s.CountPasted(instance.size());
   const std::string& line = s.PreparedLines.Get(s.LineIndex);
   if (int at = Pos(statement, line)) {
@@ -76,7 +76,7 @@ void CaptureFromLines(CompilerState& s) {
     }
     body += line.substr(0, end);
     std::string joined = std::string(kept) + line.substr(end);
-    s.ClassBodies[static_cast<size_t>(s.ClassCount)] = std::move(body);
+    s.SetClassBody(s.ClassCount, std::move(body));
     s.JoinLines(s.LineIndex, k, std::move(joined));
     return;
   }
@@ -95,7 +95,7 @@ void CaptureFromText(CompilerState& s) {
   for (int k = s.LineIndex + 1; k < lines.Count(); ++k) rest += lines.Get(k) + "\r\n";
 
   if (int end = Pos(kEndWord, rest)) {
-    s.ClassBodies[static_cast<size_t>(s.ClassCount)] = Copy(rest, 1, end - 1);
+    s.SetClassBody(s.ClassCount, Copy(rest, 1, end - 1));
     s.SetProgramText(front + CopyFrom(rest, end));
   }
 }

@@ -19,6 +19,16 @@ void CompilerState::WriteBack(LineList& preparedLines) {
   for (std::string& line : PreparedLines.TakeLines()) preparedLines.Add(std::move(line));
 }
 
+const std::string& CompilerState::ClassBody(int32_t slot) const {
+  static const std::string kNoBody;
+  return slot >= 0 && static_cast<size_t>(slot) < ClassBodies.size() ? ClassBodies[static_cast<size_t>(slot)] : kNoBody;
+}
+
+void CompilerState::SetClassBody(int32_t slot, std::string body) {
+  if (static_cast<size_t>(slot) >= ClassBodies.size()) ClassBodies.resize(static_cast<size_t>(slot) + 1);
+  ClassBodies[static_cast<size_t>(slot)] = std::move(body);
+}
+
 void CompilerState::Emit(std::string_view piece) {
   OpcodeText += "\r\n";
   OpcodeText += piece;

@@ -34,19 +34,23 @@ struct CompilerState : NameTable {
 
   LineBuffer PreparedLines;  // the build's lines, which the rules rewrite as they go
   SlotNames ClassNames{kClassSlots};
-  std::vector<std::string> ClassBodies = std::vector<std::string>(kClassSlots);
+  std::vector<std::string> ClassBodies;  // the body captured in each class slot, as far as one was
   int32_t ClassCount = 0;   // the next class slot
   std::string OpcodeText;   // CR LF in front of every emitted piece
   int32_t LineIndex = 0;    // the current line of PreparedLines
   bool RawMode = false;     // between two "_vm_" lines
   std::string JumpText;     // scratch text of the object, inherit, until and if rules
   std::string LineText;     // the current line, as the rules before have left it
-  std::vector<bool> LabelDrawn = std::vector<bool>(kLabelBound);  // the block labels of this compile
+  std::vector<bool> LabelDrawn;  // the block labels of this compile, made at the first draw
   uint32_t LabelCount = 0;
   // For each end word of a block (endif, endloop): how many of the last lines are known to
   // hold no line that begins with it, so that a depth search need not read them again.
   // Every change of a line lowers it to the lines behind the change.
   std::array<int32_t, 2> EndFreeTail{};
+
+  // The body of a class slot (empty where none was captured), and its capture.
+  const std::string& ClassBody(int32_t slot) const;
+  void SetClassBody(int32_t slot, std::string body);
 
   // Appends CR LF and the piece to OpcodeText.
   void Emit(std::string_view piece);

@@ -55,6 +55,7 @@ std::string DrawBlockLabel(CompilerState& s) {
   std::minstd_rand random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   std::uniform_int_distribution<uint32_t> draw(0, kLabelBound - 1);
   uint32_t number = draw(random);
+  if (s.LabelDrawn.empty()) s.LabelDrawn.resize(kLabelBound);
   while (s.LabelDrawn[number]) number = draw(random);
   s.LabelDrawn[number] = true;
   ++s.LabelCount;
