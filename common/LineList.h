@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavix {
@@ -14,6 +15,7 @@ class LineList {
  public:
   LineList() = default;
   explicit LineList(std::string_view text) { SetText(text); }
+  explicit LineList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
   void SetText(std::string_view text);
   std::string Text() const;
@@ -30,6 +32,9 @@ class LineList {
   void Clear() { lines_.clear(); }
 
   const std::vector<std::string>& Lines() const { return lines_; }
+  // Moves the lines out, leaving the list empty, and moves lines in.
+  std::vector<std::string> TakeLines() { return std::exchange(lines_, {}); }
+  void SetLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
 
  private:
   void Check(int index) const;

@@ -9,15 +9,13 @@ bool MayBreak(std::string_view line) { return line.find_first_of(std::string_vie
 
 }  // namespace
 
-CompilerState::CompilerState(const LineList& preparedLines) : PreparedLines(preparedLines.Lines()) {
+CompilerState::CompilerState(LineList& preparedLines) {
   const std::vector<std::string>& lines = preparedLines.Lines();
   linesMayBreak_ = std::any_of(lines.begin(), lines.end(), MayBreak);
+  PreparedLines = LineBuffer(preparedLines.TakeLines());
 }
 
-void CompilerState::WriteBack(LineList& preparedLines) {
-  preparedLines.Clear();
-  for (std::string& line : PreparedLines.TakeLines()) preparedLines.Add(std::move(line));
-}
+void CompilerState::WriteBack(LineList& preparedLines) { preparedLines.SetLines(PreparedLines.TakeLines()); }
 
 const std::string& CompilerState::ClassBody(int32_t slot) const {
   static const std::string kNoBody;

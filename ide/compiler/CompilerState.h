@@ -28,11 +28,11 @@ struct CompileStop {
 };
 
 struct CompilerState : NameTable {
-  // Works on a copy of the build's lines; WriteBack gives the rewritten lines back.
-  explicit CompilerState(const LineList& preparedLines);
+  // Takes the build's lines over; WriteBack gives the rewritten lines back.
+  explicit CompilerState(LineList& preparedLines);
   void WriteBack(LineList& preparedLines);
 
-  LineBuffer PreparedLines;  // the build's lines, which the rules rewrite as they go
+  LineBuffer PreparedLines{{}};  // the build's lines, which the rules rewrite as they go
   SlotNames ClassNames{kClassSlots};
   std::vector<std::string> ClassBodies;  // the body captured in each class slot, as far as one was
   int32_t ClassCount = 0;   // the next class slot
