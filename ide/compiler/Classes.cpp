@@ -61,25 +61,24 @@ void PasteInstance(CompilerState& s, int keywordLength, bool namesObject) {
 // line from "endclass" on become one line, which is what setting the list from the cut
 // text would give.
 void CaptureFromLines(CompilerState& s) {
-  const LineBuffer& lines = s.PreparedLines;
+  LineBuffer& lines = s.PreparedLines;
+  int32_t found = 0;
+  int32_t k = lines.FindForward(BlockCount::EndClass, s.LineIndex + 1, 1, false, found);
+  if (k < 0) return;
   const std::string& header = lines.Get(s.LineIndex);
-  for (int k = s.LineIndex + 1; k < lines.Count(); ++k) {
-    const std::string& line = lines.Get(k);
-    size_t end = line.find(kEndWord);
-    if (end == std::string::npos) continue;
-    std::string_view kept = WithoutTrailingBlanks(header);
-    std::string body = header.substr(kept.size());
+  const std::string& line = lines.Get(k);
+  size_t end = line.find(kEndWord);
+  std::string_view kept = WithoutTrailingBlanks(header);
+  std::string body = header.substr(kept.size());
+  body += "\r\n";
+  for (int b = s.LineIndex + 1; b < k; ++b) {
+    body += lines.Get(b);
     body += "\r\n";
-    for (int b = s.LineIndex + 1; b < k; ++b) {
-      body += lines.Get(b);
-      body += "\r\n";
-    }
-    body += line.substr(0, end);
-    std::string joined = std::string(kept) + line.substr(end);
-    s.SetClassBody(s.ClassCount, std::move(body));
-    s.JoinLines(s.LineIndex, k, std::move(joined));
-    return;
   }
+  body += line.substr(0, end);
+  std::string joined = std::string(kept) + line.substr(end);
+  s.SetClassBody(s.ClassCount, std::move(body));
+  s.JoinLines(s.LineIndex, k, std::move(joined));
 }
 
 // With a line break or NUL in some line the capture cuts the program text and sets the list

@@ -48,19 +48,13 @@ void CompilerState::DeclareVariable(std::string name) {
   ++VarCount;
 }
 
-void CompilerState::KeepTail(int32_t linesBehind) {
-  for (int32_t& tail : EndFreeTail) tail = std::min(tail, std::max(linesBehind, int32_t{0}));
-}
-
 void CompilerState::SetProgramText(std::string_view text) {
-  KeepTail(0);
   PreparedLines.SetText(text);
   linesMayBreak_ = false;
 }
 
 void CompilerState::SetLine(int32_t index, std::string text) {
   linesMayBreak_ = linesMayBreak_ || MayBreak(text);
-  KeepTail(PreparedLines.Count() - index - 1);
   PreparedLines.Set(index, std::move(text));
 }
 
@@ -68,7 +62,6 @@ void CompilerState::SetLine(int32_t index, std::string text) {
 // a line break or NUL, so the new text's lines take the place of the one line directly.
 void CompilerState::ReplaceLine(int32_t index, std::string text) {
   if (!linesMayBreak_ && text.find('\0') == std::string::npos) {
-    KeepTail(PreparedLines.Count() - index - 1);
     PreparedLines.Replace(index, SplitLines(text + "\r\n"));
     return;
   }
@@ -78,7 +71,6 @@ void CompilerState::ReplaceLine(int32_t index, std::string text) {
 
 void CompilerState::JoinLines(int32_t first, int32_t last, std::string text) {
   linesMayBreak_ = linesMayBreak_ || MayBreak(text);
-  KeepTail(PreparedLines.Count() - last - 1);
   PreparedLines.Join(first, last, std::move(text));
 }
 

@@ -43,10 +43,6 @@ struct CompilerState : NameTable {
   std::string LineText;     // the current line, as the rules before have left it
   std::vector<bool> LabelDrawn;  // the block labels of this compile, made at the first draw
   uint32_t LabelCount = 0;
-  // For each end word of a block (endif, endloop): how many of the last lines are known to
-  // hold no line that begins with it, so that a depth search need not read them again.
-  // Every change of a line lowers it to the lines behind the change.
-  std::array<int32_t, 2> EndFreeTail{};
 
   // The body of a class slot (empty where none was captured), and its capture.
   const std::string& ClassBody(int32_t slot) const;
@@ -86,7 +82,6 @@ struct CompilerState : NameTable {
   void CountPasted(size_t characters);
 
  private:
-  void KeepTail(int32_t linesBehind);  // only the lines behind a change keep EndFreeTail
   // The scan of LineText, made again when the rules have changed it since the last one.
   const KeywordScan& Scanned() const {
     if (LineText != scannedText_) {
