@@ -41,6 +41,21 @@ class LineList {
   std::vector<std::string> lines_;
 };
 
+// Calls visit with each line of a text, as views into it, by the rules above.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  text = text.substr(0, text.find('\0'));
+  size_t start = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    char c = text[at];
+    if (c != '\r' && c != '\n') continue;
+    visit(text.substr(start, at - start));
+    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    start = at + 1;
+  }
+  if (start < text.size()) visit(text.substr(start));  // a final line break adds no empty line
+}
+
 // Splits a text into lines by the rules above.
 std::vector<std::string> SplitLines(std::string_view text);
 

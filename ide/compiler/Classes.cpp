@@ -1,5 +1,6 @@
 #include "ide/compiler/Classes.h"
 
+#include "common/LineList.h"
 #include "common/TextPositions.h"
 #include "common/Trim.h"
 #include "ide/compiler/TextCuts.h"
@@ -47,7 +48,6 @@ void PasteInstance(CompilerState& s, int keywordLength, bool namesObject) {
   std::optional<int32_t> slot = s.ClassNames.Lowest(className);
   if (!slot) s.Stop("Class not exists: " + className);
   std::string instance = Instantiate(s, s.ClassBody(*slot), name);
-  s.CountPasted(instance.size());
   const std::string& line = s.PreparedLines.Get(s.LineIndex);
   if (int at = Pos(statement, line)) {
     std::string pasted = Copy(line, 1, at - 1) + instance + CopyFrom(line, at + Length(statement));
@@ -125,14 +125,19 @@ void ObjectStatement(CompilerState& s) { PasteInstance(s, 6, true); }
 
 void InheritStatement(CompilerState& s) { PasteInstance(s, 7, false); }
 
+// The instance's lines are counted against the paste limit in the same walk that finds
+// its member lines.
 std::string Instantiate(CompilerState& s, std::string_view body, const std::string& objectName) {
   s.ReserveIds(1);
   ++s.VarCount;  // the object's own id, named by an object statement, nameless after inherit
   std::string text = ReplaceAll(body, "_self", objectName);
-  for (const std::string& line : SplitLines(text)) {
+  size_t lines = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    ++lines;
     std::string_view member;
     if (IsMemberLine(line, member)) s.DeclareVariable(std::string(member));
-  }
+  });
+  s.CountPasted(lines, text.size());
   return text;
 }
 

@@ -74,9 +74,9 @@ void CompilerState::JoinLines(int32_t first, int32_t last, std::string text) {
   PreparedLines.Join(first, last, std::move(text));
 }
 
-void CompilerState::CountPasted(size_t characters) {
-  pastedCharacters_ += characters;
-  if (pastedCharacters_ > kPastedLimit) StopAtLine("Program too large!");
+void CompilerState::CountPasted(size_t lines, size_t characters) {
+  pastedCost_ += characters + lines * kPastedLineCost;
+  if (pastedCost_ > kPastedLimit) StopAtLine("Program too large!");
 }
 
 }  // namespace tavix::compiler

@@ -20,7 +20,10 @@ namespace tavix::compiler {
 
 constexpr int32_t kClassSlots = 65536;
 constexpr uint32_t kLabelBound = 1048575;     // block labels are numbers below this one
-constexpr size_t kPastedLimit = size_t{64} << 20;  // characters that instances may add to a program
+// What instances may add to a program: their characters, and for every line what keeping
+// it costs beyond them.
+constexpr size_t kPastedLimit = size_t{64} << 20;
+constexpr size_t kPastedLineCost = 64;
 
 // A compile stop: the compiler tested for an error and ends the compile with this message.
 struct CompileStop {
@@ -77,9 +80,10 @@ struct CompilerState : NameTable {
   // Whether some line holds CR, LF or NUL, so that setting the list from its text changes more
   // than the lines that were replaced.
   bool LinesMayBreak() const { return linesMayBreak_; }
-  // Counts the characters that instances paste into the program; stops the compile when
-  // they pass kPastedLimit, as a class that pastes objects of itself would make them do.
-  void CountPasted(size_t characters);
+  // Counts what the lines that instances paste into the program cost; stops the compile
+  // when they pass kPastedLimit, as a class that pastes objects of itself would make them
+  // do, before the lines outgrow memory.
+  void CountPasted(size_t lines, size_t characters);
 
  private:
   // The scan of LineText, made again when the rules have changed it since the last one.
@@ -95,7 +99,7 @@ struct CompilerState : NameTable {
   mutable KeywordScan scan_;
 
   bool linesMayBreak_ = false;  // some line holds CR, LF or NUL, which a reset would split or cut at
-  size_t pastedCharacters_ = 0;
+  size_t pastedCost_ = 0;
 };
 
 }  // namespace tavix::compiler

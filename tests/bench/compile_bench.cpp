@@ -199,33 +199,38 @@ void MeasureCompile(const char* what, const std::vector<int>& counts, const std:
   }
 }
 
-// The 178-byte source whose class pastes an object of itself into every instance, built in
-// a child process: the time and the child's peak memory until its stop.
-void MeasureSelfPaste(const std::string& folder) {
-  std::string source = "class k;" + std::string(140, ';') + "object o:k;endclass;object p:k";
+std::string SelfPastingSource() { return "class k;" + std::string(140, ';') + "object o:k;endclass;object p:k"; }
+
+// The 178-byte source whose class pastes an object of itself into every instance, built by
+// a fresh run of this program: the time and that process's peak memory until its stop.
+void MeasureSelfPaste(const char* self) {
   std::fflush(stdout);  // the child would write what is buffered again
   auto start = Clock::now();
   pid_t child = fork();
   if (child == 0) {
-    SecondsToBuild(tavix::SplitLines(source), folder);
-    std::fflush(stdout);
-    _exit(0);
+    execl(self, self, "--self-paste", static_cast<char*>(nullptr));
+    _exit(127);
   }
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
   std::chrono::duration<double> elapsed = Clock::now() - start;
-  std::printf("self-pasting class, %zu bytes: %.3f s, peak %.0f MiB\n", source.size(), elapsed.count(),
+  std::printf("self-pasting class, %zu bytes: %.3f s, peak %.0f MiB\n", SelfPastingSource().size(), elapsed.count(),
               usage.ru_maxrss / 1024.0);
 }
 
 }  // namespace
 
 // With "--mixed N": one whole Build of the mixed program of N lines and nothing else, for a
-// profiler to run.
+// profiler to run; with "--self-paste", the build of the self-pasting source.
 int main(int argc, char** argv) {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / ("compile_bench." + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
+  if (argc == 2 && std::string(argv[1]) == "--self-paste") {
+    SecondsToBuild(tavix::SplitLines(SelfPastingSource()), folder.string());
+    std::filesystem::remove_all(folder);
+    return 0;
+  }
   if (argc == 3 && std::string(argv[1]) == "--mixed") {
     std::printf("whole Build: %.3f s\n", SecondsToBuild(MixedProgram(std::atoi(argv[2])), folder.string()));
     std::filesystem::remove_all(folder);
@@ -238,7 +243,7 @@ int main(int argc, char** argv) {
   MeasureCompile("nested until/endloop pairs", {10000, 20000},
                  [](int count) { return Nested(count, "until", "endloop"); });
   MeasureCompile("classes without endclass", {10000, 20000}, ClassesWithoutEnd);
-  MeasureSelfPaste(folder.string());
+  MeasureSelfPaste("/proc/self/exe");
   MeasureCompile("declarations and as many assignments", {100000, 200000}, Declarations);
   MeasureCompile("classes, each with an object", {10000, 20000}, ClassesWithObjects);
   MeasureCompile("ifs without endif", {25000, 50000}, IfsWithoutEnd);
