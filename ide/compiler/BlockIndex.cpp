@@ -7,15 +7,6 @@
 namespace tavix::compiler {
 namespace {
 
-// Trim without a copy.
-std::string_view TrimmedView(std::string_view line) {
-  size_t first = 0;
-  size_t last = line.size();
-  while (first < last && IsTrimmed(line[first])) ++first;
-  while (last > first && IsTrimmed(line[last - 1])) --last;
-  return line.substr(first, last - first);
-}
-
 // A count of +1 or -1 packed into two bits.
 uint8_t Pack(int value, int shift) { return static_cast<uint8_t>((value > 0 ? 1 : value < 0 ? 2 : 0) << shift); }
 
@@ -30,7 +21,7 @@ uint8_t MarkOf(std::string_view line) {
 // class capture looks for "endclass" anywhere in a line.
 int CountOf(std::string_view line, BlockCount count) {
   if (count == BlockCount::EndClass) return line.find("endclass") != std::string_view::npos ? 1 : 0;
-  std::string_view text = TrimmedView(line);
+  std::string_view text = TrimView(line);
   std::string_view opener = count == BlockCount::If ? "if " : "until";
   std::string_view closer = count == BlockCount::If ? "endif" : "endloop";
   if (text.starts_with(opener)) return 1;

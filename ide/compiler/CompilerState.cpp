@@ -27,11 +27,6 @@ void CompilerState::SetClassBody(int32_t slot, std::string body) {
   ClassBodies[static_cast<size_t>(slot)] = std::move(body);
 }
 
-void CompilerState::Emit(std::string_view piece) {
-  OpcodeText += "\r\n";
-  OpcodeText += piece;
-}
-
 void CompilerState::Stop(std::string message) const { throw CompileStop{std::move(message)}; }
 
 void CompilerState::StopAtLine(std::string_view text) const {

@@ -25,6 +25,21 @@ constexpr uint32_t kLabelBound = 1048575;     // block labels are numbers below 
 constexpr size_t kPastedLimit = size_t{64} << 20;
 constexpr size_t kPastedLineCost = 64;
 
+// Pieces of an emitted line that are written in place: the VarRef of a text, the variable
+// reference of an id, the PUSH lines of a call and the operand of an EVAL line.
+struct RefOf {
+  std::string_view text;
+};
+struct IdRef {
+  int32_t id;
+};
+struct PushesOf {
+  std::string_view call;
+};
+struct ExprOf {
+  std::string_view expression;
+};
+
 // A compile stop: the compiler tested for an error and ends the compile with this message.
 struct CompileStop {
   std::string message;
@@ -51,8 +66,12 @@ struct CompilerState : NameTable {
   const std::string& ClassBody(int32_t slot) const;
   void SetClassBody(int32_t slot, std::string body);
 
-  // Appends CR LF and the piece to OpcodeText.
-  void Emit(std::string_view piece);
+  // Appends CR LF and the pieces to OpcodeText.
+  template <typename... Pieces>
+  void Emit(const Pieces&... pieces) {
+    OpcodeText += "\r\n";
+    (Put(pieces), ...);
+  }
 
   // The keyword tests of the rules on LineText, answered from one scan of each of its versions.
   bool StartsWith(Keyword word) const { return Scanned().StartsWith(word); }
@@ -86,6 +105,12 @@ struct CompilerState : NameTable {
   void CountPasted(size_t lines, size_t characters);
 
  private:
+  void Put(std::string_view text) { OpcodeText += text; }
+  void Put(RefOf piece) { AppendVarRef(OpcodeText, *this, piece.text); }
+  void Put(IdRef piece) { AppendVariableReference(OpcodeText, piece.id); }
+  void Put(PushesOf piece) { AppendArgPushes(OpcodeText, *this, piece.call); }
+  void Put(ExprOf piece) { AppendTranslatedExpr(OpcodeText, *this, piece.expression); }
+
   // The scan of LineText, made again when the rules have changed it since the last one.
   const KeywordScan& Scanned() const {
     if (LineText != scannedText_) {

@@ -112,7 +112,7 @@ void IfBlock(CompilerState& s) {
   Condition condition = ParseCondition(s, 2);
   std::string label = DrawBlockLabel(s);
   s.JumpText = JumpLines(s, condition, label, "\r\n");
-  s.Emit("CMP " + condition.left + " " + condition.right);
+  s.Emit("CMP ", condition.left, " ", condition.right);
   s.Emit(s.JumpText);
   if (int end = FindEndLine(s, BlockCount::If); end >= 0) s.SetLine(end, label);
   ++s.LineIndex;
