@@ -59,6 +59,15 @@ void ForEachLine(std::string_view text, Visit visit) {
 // Splits a text into lines by the rules above.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// Whether a text holds a CR, an LF or a NUL byte, so that setting a list from it would give
+// more than one line or cut it.
+inline bool HoldsLineBreakOrNul(std::string_view text) {
+  for (char c : text) {
+    if (c == '\r' || c == '\n' || c == '\0') return true;
+  }
+  return false;
+}
+
 // Splits a text at CR LF, a lone CR and a lone LF and keeps every piece: a line break at
 // the very end gives an empty last line, and a NUL byte is an ordinary character. The
 // editor reads files this way.

@@ -7,32 +7,30 @@
 namespace tavix::compiler {
 namespace {
 
-// A count of +1 or -1 packed into two bits.
-uint8_t Pack(int value, int shift) { return static_cast<uint8_t>((value > 0 ? 1 : value < 0 ? 2 : 0) << shift); }
-
+// How a line counts, packed: two bits each for if and until (1 for +1, 2 for -1), one for
+// endclass. The depth searches count trimmed lines that begin with the opening or the end
+// word; the class capture looks for "endclass" anywhere in a line.
 uint8_t MarkOf(std::string_view line) {
-  return Pack(CountOf(line, BlockCount::If), 0) | Pack(CountOf(line, BlockCount::Until), 2) |
-         Pack(CountOf(line, BlockCount::EndClass), 4);
+  std::string_view text = TrimView(line);
+  uint8_t mark = 0;
+  if (text.starts_with("if ")) mark |= 1;
+  if (text.starts_with("endif")) mark |= 2;
+  if (text.starts_with("until")) mark |= 1 << 2;
+  if (text.starts_with("endloop")) mark |= 2 << 2;
+  if (line.find("endclass") != std::string_view::npos) mark |= 1 << 4;
+  return mark;
+}
+
+int32_t Decode(uint8_t mark, BlockCount count) {
+  int bits = (mark >> (2 * static_cast<int>(count))) & 3;
+  return bits == 1 ? 1 : bits == 2 ? -1 : 0;
 }
 
 }  // namespace
 
-// The depth searches count trimmed lines that begin with the opening or the end word; the
-// class capture looks for "endclass" anywhere in a line.
-int CountOf(std::string_view line, BlockCount count) {
-  if (count == BlockCount::EndClass) return line.find("endclass") != std::string_view::npos ? 1 : 0;
-  std::string_view text = TrimView(line);
-  std::string_view opener = count == BlockCount::If ? "if " : "until";
-  std::string_view closer = count == BlockCount::If ? "endif" : "endloop";
-  if (text.starts_with(opener)) return 1;
-  if (text.starts_with(closer)) return -1;
-  return 0;
-}
+int CountOf(std::string_view line, BlockCount count) { return Decode(MarkOf(line), count); }
 
-int32_t BlockIndex::Value(size_t index, BlockCount count) const {
-  int bits = (marks_[index] >> (2 * static_cast<int>(count))) & 3;
-  return bits == 1 ? 1 : bits == 2 ? -1 : 0;
-}
+int32_t BlockIndex::Value(size_t index, BlockCount count) const { return Decode(marks_[index], count); }
 
 void BlockIndex::Clear() {
   built_ = false;
@@ -72,6 +70,15 @@ void Combine(const auto& higher, const auto& lower, auto& into) {
   into.endClasses = higher.endClasses + lower.endClasses;
 }
 
+bool Same(const auto& a, const auto& b) {
+  for (int c = 0; c < 2; ++c) {
+    if (a.block[c].sum != b.block[c].sum || a.block[c].low != b.block[c].low || a.block[c].high != b.block[c].high) {
+      return false;
+    }
+  }
+  return a.endClasses == b.endClasses;
+}
+
 }  // namespace
 
 void BlockIndex::Build(const std::vector<std::string>& lines) {
@@ -86,10 +93,18 @@ void BlockIndex::Build(const std::vector<std::string>& lines) {
   built_ = true;
 }
 
+// Every node is made from its children as they stand, so the climb ends at the first node
+// that comes out as it was.
 void BlockIndex::Refresh(size_t group) {
   size_t i = leaves_ + group;
-  nodes_[i] = GroupNode(group);
-  for (i /= 2; i >= 1; i /= 2) Combine(nodes_[2 * i + 1], nodes_[2 * i], nodes_[i]);
+  Node node = GroupNode(group);
+  if (Same(node, nodes_[i])) return;
+  nodes_[i] = node;
+  for (i /= 2; i >= 1; i /= 2) {
+    Combine(nodes_[2 * i + 1], nodes_[2 * i], node);
+    if (Same(node, nodes_[i])) return;
+    nodes_[i] = node;
+  }
 }
 
 // A line taken out needs nothing: no search reaches beyond the top index, and the group's
@@ -115,38 +130,53 @@ void BlockIndex::Changed(const std::vector<std::string>& lines, size_t index) {
   Refresh(index / kGroup);
 }
 
+// The group of from line by line, then up the tree: each lower sibling on the way is passed
+// over whole when it cannot reach the bound, else the search goes down into it.
 int64_t BlockIndex::Find(const std::vector<std::string>& lines, BlockCount count, int64_t from, int32_t bound,
                          bool atMost, int32_t& total) {
   if (from < 0) return -1;
   if (!built_) Build(lines);
-  return Search(1, 0, leaves_, from, count, bound, atMost, total);
+  auto reached = [&] { return atMost ? total <= bound : total >= bound; };
+  size_t group = static_cast<size_t>(from) / kGroup;
+  for (int64_t i = from; i >= static_cast<int64_t>(group * kGroup); --i) {
+    total += Value(static_cast<size_t>(i), count);
+    if (reached()) return i;
+  }
+  for (size_t node = leaves_ + group; node > 1; node /= 2) {
+    if ((node & 1) == 0) continue;
+    size_t sibling = node - 1;
+    if (!Reaches(sibling, count, bound, atMost, total)) {
+      total += SummaryOf(sibling, count).sum;
+      continue;
+    }
+    while (sibling < leaves_) {  // the higher half first
+      size_t higher = 2 * sibling + 1;
+      if (Reaches(higher, count, bound, atMost, total)) {
+        sibling = higher;
+      } else {
+        total += SummaryOf(higher, count).sum;
+        sibling = 2 * sibling;
+      }
+    }
+    size_t first = (sibling - leaves_) * kGroup;
+    for (size_t i = first + kGroup; i-- > first;) {
+      total += Value(i, count);
+      if (reached()) return static_cast<int64_t>(i);
+    }
+    return -1;  // not reached: a summary and its lines disagree
+  }
+  return -1;
 }
 
-// Down the tree, the higher half first: a whole node that cannot reach the bound adds its
-// sum and is passed over; a leaf's group is run line by line.
-int64_t BlockIndex::Search(size_t node, size_t lo, size_t hi, int64_t from, BlockCount count, int32_t bound,
-                           bool atMost, int32_t& total) const {
-  if (static_cast<int64_t>(lo * kGroup) > from) return -1;
-  if (static_cast<int64_t>(hi * kGroup) - 1 <= from) {
-    const Node& n = nodes_[node];
-    Summary s = count == BlockCount::EndClass ? Summary{n.endClasses, 0, n.endClasses} : n.block[static_cast<int>(count)];
-    bool reaches = atMost ? total + s.low <= bound : total + s.high >= bound;
-    if (!reaches) {
-      total += s.sum;
-      return -1;
-    }
-  }
-  if (hi - lo == 1) {
-    for (int64_t i = std::min<int64_t>(from, static_cast<int64_t>(hi * kGroup) - 1); i >= static_cast<int64_t>(lo * kGroup); --i) {
-      total += Value(static_cast<size_t>(i), count);
-      if (atMost ? total <= bound : total >= bound) return i;
-    }
-    return -1;
-  }
-  size_t mid = (lo + hi) / 2;
-  int64_t found = Search(2 * node + 1, mid, hi, from, count, bound, atMost, total);
-  if (found >= 0) return found;
-  return Search(2 * node, lo, mid, from, count, bound, atMost, total);
+BlockIndex::Summary BlockIndex::SummaryOf(size_t node, BlockCount count) const {
+  const Node& n = nodes_[node];
+  if (count == BlockCount::EndClass) return Summary{n.endClasses, 0, n.endClasses};
+  return n.block[static_cast<int>(count)];
+}
+
+bool BlockIndex::Reaches(size_t node, BlockCount count, int32_t bound, bool atMost, int32_t total) const {
+  Summary s = SummaryOf(node, count);
+  return atMost ? total + s.low <= bound : total + s.high >= bound;
 }
 
 }  // namespace tavix::compiler

@@ -53,8 +53,8 @@ class BlockIndex {
   void Build(const std::vector<std::string>& lines);
   void Refresh(size_t group);  // the leaf of the group and its ancestors
   Node GroupNode(size_t group) const;
-  int64_t Search(size_t node, size_t lo, size_t hi, int64_t from, BlockCount count, int32_t bound, bool atMost,
-                 int32_t& total) const;
+  Summary SummaryOf(size_t node, BlockCount count) const;
+  bool Reaches(size_t node, BlockCount count, int32_t bound, bool atMost, int32_t total) const;
   int32_t Value(size_t index, BlockCount count) const;
 
   bool built_ = false;

@@ -39,7 +39,7 @@ std::string EditorText(const std::vector<std::string>& editorLines) {
 // less a last empty one, unless some line holds a line break or a NUL byte.
 std::vector<std::string> ReadAgain(std::vector<std::string> lines) {
   for (const std::string& line : lines) {
-    if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) return SplitLines(EditorText(lines));
+    if (HoldsLineBreakOrNul(line)) return SplitLines(EditorText(lines));
   }
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;

@@ -5,7 +5,7 @@
 namespace tavix::compiler {
 namespace {
 
-bool MayBreak(std::string_view line) { return line.find_first_of(std::string_view("\r\n\0", 3)) != line.npos; }
+bool MayBreak(std::string_view line) { return HoldsLineBreakOrNul(line); }
 
 }  // namespace
 

@@ -113,7 +113,7 @@ void AppendArgPushes(std::string& out, const NameTable& names, std::string_view 
   };
   if (arguments.find(',') == std::string_view::npos) {
     push(arguments);
-  } else if (arguments.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+  } else if (HoldsLineBreakOrNul(arguments)) {
     ForEachLine(ReplaceAll(arguments, ",", kLineBreak), push);
   } else {
     size_t start = 0;

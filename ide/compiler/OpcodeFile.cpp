@@ -11,9 +11,13 @@ namespace {
 // Whether every line break of the text is CR LF and it holds no NUL byte, so that read as a
 // line list and written again it comes back as it stands, with one CR LF behind the last line.
 bool KeepsItsLines(std::string_view text) {
-  if (text.find('\0') != std::string_view::npos) return false;
-  for (size_t at = text.find_first_of("\r\n"); at != std::string_view::npos; at = text.find_first_of("\r\n", at + 2)) {
-    if (text[at] != '\r' || at + 1 >= text.size() || text[at + 1] != '\n') return false;
+  for (size_t at = 0; at < text.size(); ++at) {
+    char c = text[at];
+    if (c == '\0' || c == '\n') return false;
+    if (c == '\r') {
+      if (at + 1 >= text.size() || text[at + 1] != '\n') return false;
+      ++at;
+    }
   }
   return true;
 }
