@@ -13,7 +13,7 @@ constexpr int32_t kWordBits = 64;
 
 const std::string kNoName;
 
-size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+uint32_t HashOf(std::string_view name) { return static_cast<uint32_t>(std::hash<std::string_view>{}(name)); }
 
 }  // namespace
 
@@ -46,21 +46,24 @@ void SlotNames::Set(int32_t slot, std::string name) {
 SlotNames::Entry* SlotNames::Find(std::string_view name) {
   if (entries_.empty()) return nullptr;
   size_t mask = entries_.size() - 1;
-  for (size_t at = HashOf(name) & mask;; at = (at + 1) & mask) {
+  uint32_t hash = HashOf(name);
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
     Entry& entry = entries_[at];
     if (entry.highest == kFree) return nullptr;
-    if (entry.highest != kRemoved && names_[static_cast<size_t>(entry.highest)] == name) return &entry;
+    if (entry.hash == hash && entry.highest != kRemoved && names_[static_cast<size_t>(entry.highest)] == name) {
+      return &entry;
+    }
   }
 }
 
 void SlotNames::Grow() {
   std::vector<Entry> old = std::move(entries_);
-  entries_.assign(std::max<size_t>(64, old.size() * 2), Entry{kFree, kFree});
+  entries_.assign(std::max<size_t>(64, old.size() * 2), Entry{kFree, kFree, 0});
   used_ = 0;
   size_t mask = entries_.size() - 1;
   for (const Entry& entry : old) {
     if (entry.highest < 0) continue;
-    size_t at = HashOf(names_[static_cast<size_t>(entry.highest)]) & mask;
+    size_t at = entry.hash & mask;
     while (entries_[at].highest != kFree) at = (at + 1) & mask;
     entries_[at] = entry;
     ++used_;
@@ -75,10 +78,11 @@ void SlotNames::Link(int32_t slot) {
   if (entry == nullptr) {
     if ((used_ + 1) * 2 > entries_.size()) Grow();
     size_t mask = entries_.size() - 1;
-    size_t at = HashOf(name) & mask;
+    uint32_t hash = HashOf(name);
+    size_t at = hash & mask;
     while (entries_[at].highest >= 0) at = (at + 1) & mask;
     if (entries_[at].highest == kFree) ++used_;
-    entries_[at] = Entry{slot, slot};
+    entries_[at] = Entry{slot, slot, hash};
     lower_[static_cast<size_t>(slot)] = kFree;
     return;
   }

@@ -35,6 +35,7 @@ class SlotNames {
   struct Entry {
     int32_t highest;
     int32_t lowest;
+    uint32_t hash;  // of the name, so that most probes need not read a name
   };
   static constexpr int32_t kFree = -1;
   static constexpr int32_t kRemoved = -2;
