@@ -183,7 +183,11 @@ void DefaultStep(CompilerState& s) {
 // rule 4 on each rule sees LineText as the rules before it left it.
 void CompileLine(CompilerState& s) {
   s.LineText = Trim(s.PreparedLines.Get(s.LineIndex));
-  if (s.Holds("_vm_")) {  // 1: the raw switch
+  // The answers of the tests stand until a rule runs; after one that can change LineText,
+  // Keywords() makes them anew for what it has left.
+  const KeywordScan& k = s.Keywords();
+  auto ran = [&s] { s.Keywords(); };
+  if (k.Holds("_vm_")) {  // 1: the raw switch
     s.RawMode = !s.RawMode;
     ++s.LineIndex;
     return;
@@ -193,39 +197,39 @@ void CompileLine(CompilerState& s) {
     ++s.LineIndex;
     return;
   }
-  if (s.StartsWith("//")) {  // 3: a comment
+  if (k.StartsWith("//")) {  // 3: a comment
     ++s.LineIndex;
     return;
   }
-  if (s.StartsWith("::")) s.Emit(s.LineText);     // 4: a label
-  if (s.StartsWith("@MAKE@")) MakeLines(s);        // 5
-  if (s.StartsWith("proc")) ProcedureHeader(s);    // 6
-  if (s.StartsWith("class") && !s.Holds("endclass")) CaptureClass(s);  // 7
-  if (s.StartsWith("endclass")) EndClass(s);       // 8
-  if (s.Holds("end") && !s.Holds("endif") && !s.Holds("endclass")) s.Emit("RET");  // 9
-  if (s.StartsWith("clearstack")) s.Emit("POPA");  // 10
-  if (s.StartsWith("object")) {  // 11
+  if (k.StartsWith("::")) s.Emit(s.LineText);  // 4: a label
+  if (k.StartsWith("@MAKE@")) { MakeLines(s); ran(); }  // 5
+  if (k.StartsWith("proc")) { ProcedureHeader(s); ran(); }  // 6
+  if (k.StartsWith("class") && !k.Holds("endclass")) { CaptureClass(s); ran(); }  // 7
+  if (k.StartsWith("endclass")) EndClass(s);  // 8
+  if (k.Holds("end") && !k.Holds("endif") && !k.Holds("endclass")) s.Emit("RET");  // 9
+  if (k.StartsWith("clearstack")) s.Emit("POPA");  // 10
+  if (k.StartsWith("object")) {  // 11
     ObjectStatement(s);
     return;
   }
-  if (s.StartsWith("inherit")) {  // 12
+  if (k.StartsWith("inherit")) {  // 12
     InheritStatement(s);
     return;
   }
-  if (s.StartsWith("array")) ArrayDeclaration(s);  // 13
-  if (s.Holds("return")) ReturnStatement(s);       // 14
-  if (s.StartsWith("int")) IntDeclaration(s);      // 15
-  if (s.Holds("external")) ExternalCall(s);        // 16
-  if (s.Holds("(") && !s.Holds("=") && !s.Holds("external") && !s.Holds("eval(")) {  // 17: a call
+  if (k.StartsWith("array")) { ArrayDeclaration(s); ran(); }  // 13
+  if (k.Holds("return")) { ReturnStatement(s); ran(); }  // 14
+  if (k.StartsWith("int")) { IntDeclaration(s); ran(); }  // 15
+  if (k.Holds("external")) { ExternalCall(s); ran(); }  // 16
+  if (k.Holds("(") && !k.Holds("=") && !k.Holds("external") && !k.Holds("eval(")) {  // 17: a call
     EmitCallBlock(s, s.LineText, TextBefore(s.LineText, "("));
   }
-  if (s.StartsWith("#notset")) NotSetCheck(s);     // 18
-  if (s.StartsWith("raise")) RaiseStatement(s);    // 19
-  if (s.Holds("=\"")) StringLiteral(s);            // 20
-  if (s.Holds("=@")) AddressAssignment(s, "PTR ");   // 21
-  if (s.Holds("=&")) AddressAssignment(s, "PTR2 ");  // 22
-  if (s.Holds("until") && !s.Holds("endloop")) UntilLoop(s);  // 23
-  if (s.Holds("if") && !s.Holds("endif")) {  // 24
+  if (k.StartsWith("#notset")) { NotSetCheck(s); ran(); }  // 18
+  if (k.StartsWith("raise")) RaiseStatement(s);  // 19
+  if (k.Holds("=\"")) { StringLiteral(s); ran(); }  // 20
+  if (k.Holds("=@")) { AddressAssignment(s, "PTR "); ran(); }  // 21
+  if (k.Holds("=&")) { AddressAssignment(s, "PTR2 "); ran(); }  // 22
+  if (k.Holds("until") && !k.Holds("endloop")) { UntilLoop(s); ran(); }  // 23
+  if (k.Holds("if") && !k.Holds("endif")) {  // 24
     IfBlock(s);
     return;
   }

@@ -73,9 +73,17 @@ struct CompilerState : NameTable {
     (Put(pieces), ...);
   }
 
-  // The keyword tests of the rules on LineText, answered from one scan of each of its versions.
-  bool StartsWith(Keyword word) const { return Scanned().StartsWith(word); }
-  bool Holds(Keyword word) const { return Scanned().Holds(word); }
+  // The keyword tests of the rules on LineText, answered from one scan of each of its
+  // versions: Keywords() scans again when the rules have changed it since the last scan.
+  const KeywordScan& Keywords() const {
+    if (LineText != scannedText_) {
+      scan_.Scan(LineText);
+      scannedText_ = LineText;
+    }
+    return scan_;
+  }
+  bool StartsWith(Keyword word) const { return Keywords().StartsWith(word); }
+  bool Holds(Keyword word) const { return Keywords().Holds(word); }
   std::string Ref(std::string_view text) const { return VarRef(*this, text); }
 
   // Ends the compile with a message; StopAtLine puts LineIndex and ": " in front of it.
@@ -110,15 +118,6 @@ struct CompilerState : NameTable {
   void Put(IdRef piece) { AppendVariableReference(OpcodeText, piece.id); }
   void Put(PushesOf piece) { AppendArgPushes(OpcodeText, *this, piece.call); }
   void Put(ExprOf piece) { AppendTranslatedExpr(OpcodeText, *this, piece.expression); }
-
-  // The scan of LineText, made again when the rules have changed it since the last one.
-  const KeywordScan& Scanned() const {
-    if (LineText != scannedText_) {
-      scan_.Scan(LineText);
-      scannedText_ = LineText;
-    }
-    return scan_;
-  }
 
   mutable std::string scannedText_;  // the text that scan_ answers for
   mutable KeywordScan scan_;
