@@ -180,7 +180,7 @@ void MeasureMixed(const std::string& folder) {
   for (int size : {100000, 200000, 400000, 800000}) {
     Lines editor = MixedProgram(size);
     tavix::LineList prepared = tavix::compiler::PrepareLines(tavix::compiler::EditorText(editor));
-    int runs = size <= 200000 ? 5 : 3;
+    int runs = size <= 200000 ? 7 : 5;
     Report("mixed program, compile alone", static_cast<int>(editor.size()),
            Best(runs, [&] { return SecondsToCompile(prepared); }), previousCompile);
     Report("mixed program, whole Build", static_cast<int>(editor.size()),
@@ -195,7 +195,7 @@ void MeasureCompile(const char* what, const std::vector<int>& counts, const std:
     tavix::LineList prepared;
     for (std::string& line : editor) prepared.Add(std::move(line));
     std::printf("%d ", count);
-    Report(what, prepared.Count(), Best(3, [&] { return SecondsToCompile(prepared); }), previous);
+    Report(what, prepared.Count(), Best(7, [&] { return SecondsToCompile(prepared); }), previous);
   }
 }
 
