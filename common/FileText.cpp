@@ -47,19 +47,23 @@ std::string ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-void WriteWholeFile(const std::string& path, const std::string& bytes) {
+void WriteWholeFile(const std::string& path, const std::string& bytes) { WriteWholeFile(path, {std::string_view(bytes)}); }
+
+void WriteWholeFile(const std::string& path, std::initializer_list<std::string_view> pieces) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) RaiseFileCreate(FullPath(path), std::strerror(errno));
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t put = write(fd, bytes.data() + written, bytes.size() - written);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      int code = errno;
-      close(fd);
-      RaiseFileCreate(FullPath(path), std::strerror(code));
+  for (std::string_view bytes : pieces) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+      ssize_t put = write(fd, bytes.data() + written, bytes.size() - written);
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        int code = errno;
+        close(fd);
+        RaiseFileCreate(FullPath(path), std::strerror(code));
+      }
+      written += static_cast<size_t>(put);
     }
-    written += static_cast<size_t>(put);
   }
   if (close(fd) != 0) RaiseFileCreate(FullPath(path), std::strerror(errno));
 }

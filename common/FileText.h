@@ -2,7 +2,9 @@
 // Failures are the platform's file errors, which name the file by its full path.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace tavix {
 
@@ -17,5 +19,7 @@ std::string ReadWholeFile(const std::string& path);
 
 // Creates the file (or empties an existing one) and writes bytes. EFCreateError on failure.
 void WriteWholeFile(const std::string& path, const std::string& bytes);
+// The same with the bytes given as pieces, written one after the other.
+void WriteWholeFile(const std::string& path, std::initializer_list<std::string_view> pieces);
 
 }  // namespace tavix

@@ -8,5 +8,7 @@
 namespace tavix {
 
 std::string HexText(uint32_t value, int minDigits);
+// Writes the same text behind out.
+void AppendHexText(std::string& out, uint32_t value, int minDigits);
 
 }  // namespace tavix

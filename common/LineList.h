@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavix {
@@ -14,6 +15,7 @@ class LineList {
  public:
   LineList() = default;
   explicit LineList(std::string_view text) { SetText(text); }
+  explicit LineList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
   void SetText(std::string_view text);
   std::string Text() const;
@@ -30,14 +32,41 @@ class LineList {
   void Clear() { lines_.clear(); }
 
   const std::vector<std::string>& Lines() const { return lines_; }
+  // Moves the lines out, leaving the list empty, and moves lines in.
+  std::vector<std::string> TakeLines() { return std::exchange(lines_, {}); }
+  void SetLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
 
  private:
   void Check(int index) const;
   std::vector<std::string> lines_;
 };
 
+// Calls visit with each line of a text, as views into it, by the rules above.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  text = text.substr(0, text.find('\0'));
+  size_t start = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    char c = text[at];
+    if (c != '\r' && c != '\n') continue;
+    visit(text.substr(start, at - start));
+    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    start = at + 1;
+  }
+  if (start < text.size()) visit(text.substr(start));  // a final line break adds no empty line
+}
+
 // Splits a text into lines by the rules above.
 std::vector<std::string> SplitLines(std::string_view text);
+
+// Whether a text holds a CR, an LF or a NUL byte, so that setting a list from it would give
+// more than one line or cut it.
+inline bool HoldsLineBreakOrNul(std::string_view text) {
+  for (char c : text) {
+    if (c == '\r' || c == '\n' || c == '\0') return true;
+  }
+  return false;
+}
 
 // Splits a text at CR LF, a lone CR and a lone LF and keeps every piece: a line break at
 // the very end gives an empty last line, and a NUL byte is an ordinary character. The

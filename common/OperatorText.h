@@ -26,26 +26,32 @@ inline bool IsOperatorCharacter(char c) {
 
 // The expression trimmed and without blanks, each operand text between operator characters
 // (an empty one too: before a leading, between two adjacent and after a trailing operator)
-// replaced by mapOperand of it, the operators kept in their places. An empty text stays empty.
-template <typename MapOperand>
-std::string MapOperands(std::string_view expression, MapOperand mapOperand) {
+// written behind out by appendOperand(out, operand), the operators kept in their places. An
+// empty text writes nothing.
+template <typename AppendOperand>
+void AppendMappedOperands(std::string& out, std::string_view expression, AppendOperand appendOperand) {
   std::string compact;
-  for (char c : Trim(expression)) {
+  for (char c : TrimView(expression)) {
     if (c != ' ') compact += c;
   }
-  if (compact.empty()) return {};
-  std::string result;
-  std::string operand;
-  for (char c : compact) {
-    if (!IsOperatorCharacter(c)) {
-      operand += c;
-      continue;
-    }
-    result += mapOperand(operand);
-    result += c;
-    operand.clear();
+  if (compact.empty()) return;
+  std::string_view text = compact;
+  size_t start = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!IsOperatorCharacter(text[at])) continue;
+    appendOperand(out, text.substr(start, at - start));
+    out += text[at];
+    start = at + 1;
   }
-  result += mapOperand(operand);
+  appendOperand(out, text.substr(start));
+}
+
+// The same as a text, each operand text replaced by mapOperand of it.
+template <typename MapOperand>
+std::string MapOperands(std::string_view expression, MapOperand mapOperand) {
+  std::string result;
+  AppendMappedOperands(result, expression,
+                       [&](std::string& out, std::string_view operand) { out += mapOperand(std::string(operand)); });
   return result;
 }
 

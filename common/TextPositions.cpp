@@ -10,17 +10,21 @@ int Pos(std::string_view needle, std::string_view text, int from) {
   return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }
 
-std::string Copy(std::string_view text, int index, int count) {
+std::string_view CopyView(std::string_view text, int index, int count) {
   if (index < 1) index = 1;
   int length = static_cast<int>(text.size());
   if (index > length || count <= 0) return {};
   int available = length - index + 1;
-  return std::string(text.substr(static_cast<size_t>(index - 1), static_cast<size_t>(std::min(count, available))));
+  return text.substr(static_cast<size_t>(index - 1), static_cast<size_t>(std::min(count, available)));
 }
 
-std::string CopyFrom(std::string_view text, int index) {
-  return Copy(text, index, static_cast<int>(text.size()));
+std::string Copy(std::string_view text, int index, int count) { return std::string(CopyView(text, index, count)); }
+
+std::string_view CopyFromView(std::string_view text, int index) {
+  return CopyView(text, index, static_cast<int>(text.size()));
 }
+
+std::string CopyFrom(std::string_view text, int index) { return std::string(CopyFromView(text, index)); }
 
 void Delete(std::string& text, int index, int count) {
   int length = static_cast<int>(text.size());

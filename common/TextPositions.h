@@ -11,10 +11,13 @@ namespace tavix {
 // 1-based position of the first occurrence of needle in text at or after position from, or 0.
 int Pos(std::string_view needle, std::string_view text, int from = 1);
 
-// count characters from position index; an index below 1 counts from 1.
+// count characters from position index; an index below 1 counts from 1. The View forms
+// give the part of the text itself.
+std::string_view CopyView(std::string_view text, int index, int count);
 std::string Copy(std::string_view text, int index, int count);
 
 // Everything from position index to the end.
+std::string_view CopyFromView(std::string_view text, int index);
 std::string CopyFrom(std::string_view text, int index);
 
 // Removes count characters at position index; nothing happens when index is outside the text.

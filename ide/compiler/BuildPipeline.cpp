@@ -1,5 +1,7 @@
 #include "ide/compiler/BuildPipeline.h"
 
+#include <iterator>
+
 #include "common/FileText.h"
 #include "common/TextPositions.h"
 #include "common/Trim.h"
@@ -33,11 +35,26 @@ std::string EditorText(const std::vector<std::string>& editorLines) {
   return text;
 }
 
+// The lines that setting a line list from the editor text of lines gives: the same lines,
+// less a last empty one, unless some line holds a line break or a NUL byte.
+std::vector<std::string> ReadAgain(std::vector<std::string> lines) {
+  for (const std::string& line : lines) {
+    if (HoldsLineBreakOrNul(line)) return SplitLines(EditorText(lines));
+  }
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// Each file goes in front as its lines and the empty line of the line break behind them,
+// without joining and splitting the editor text again.
 std::string ImportMerge(std::vector<std::string>& editorLines) {
   for (const std::string& name : ImportNames(editorLines)) {
     if (name.empty()) continue;
-    std::string fileText = LineList(ReadWholeFile(name)).Text();
-    editorLines = SplitLines(fileText + "\r\n" + EditorText(editorLines));
+    std::vector<std::string> merged = SplitLines(ReadWholeFile(name));
+    merged.emplace_back();
+    std::vector<std::string> editor = ReadAgain(std::move(editorLines));
+    merged.insert(merged.end(), std::make_move_iterator(editor.begin()), std::make_move_iterator(editor.end()));
+    editorLines = std::move(merged);
   }
   return EditorText(editorLines);
 }
@@ -57,6 +74,26 @@ std::string SplitStatements(std::string_view text) {
   return split;
 }
 
-LineList PrepareLines(std::string_view mergedText) { return LineList(SplitStatements(mergedText)); }
+// The statement split and the split into lines in one walk: a semicolon outside quotes
+// breaks the line as CR LF, a lone CR and a lone LF do, a NUL byte ends the text and a break
+// at the very end adds no empty line.
+LineList PrepareLines(std::string_view mergedText) {
+  std::vector<std::string> lines;
+  bool insideQuotes = false;
+  size_t start = 0;
+  size_t at = 0;
+  for (; at < mergedText.size(); ++at) {
+    char c = mergedText[at];
+    if (c == '"') insideQuotes = !insideQuotes;
+    if (c == '\0') break;
+    if (c == '\r' || c == '\n' || (c == ';' && !insideQuotes)) {
+      lines.emplace_back(mergedText.substr(start, at - start));
+      if (c == '\r' && at + 1 < mergedText.size() && mergedText[at + 1] == '\n') ++at;
+      start = at + 1;
+    }
+  }
+  if (start < at) lines.emplace_back(mergedText.substr(start, at - start));
+  return LineList(std::move(lines));
+}
 
 }  // namespace tavix::compiler

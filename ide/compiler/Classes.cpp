@@ -1,5 +1,6 @@
 #include "ide/compiler/Classes.h"
 
+#include "common/LineList.h"
 #include "common/TextPositions.h"
 #include "common/Trim.h"
 #include "ide/compiler/TextCuts.h"
@@ -46,8 +47,7 @@ void PasteInstance(CompilerState& s, int keywordLength, bool namesObject) {
   }
   std::optional<int32_t> slot = s.ClassNames.Lowest(className);
   if (!slot) s.Stop("Class not exists: " + className);
-  std::string instance = Instantiate(s, s.ClassBodies[static_cast<size_t>(*slot)], name);
-  s.CountPasted(instance.size());
+  std::string instance = Instantiate(s, s.ClassBody(*slot), name);
   const std::string& line = s.PreparedLines.Get(s.LineIndex);
   if (int at = Pos(statement, line)) {
     std::string pasted = Copy(line, 1, at - 1) + instance + CopyFrom(line, at + Length(statement));
@@ -61,25 +61,24 @@ void PasteInstance(CompilerState& s, int keywordLength, bool namesObject) {
 // line from "endclass" on become one line, which is what setting the list from the cut
 // text would give.
 void CaptureFromLines(CompilerState& s) {
-  const LineBuffer& lines = s.PreparedLines;
+  LineBuffer& lines = s.PreparedLines;
+  int32_t found = 0;
+  int32_t k = lines.FindForward(BlockCount::EndClass, s.LineIndex + 1, 1, false, found);
+  if (k < 0) return;
   const std::string& header = lines.Get(s.LineIndex);
-  for (int k = s.LineIndex + 1; k < lines.Count(); ++k) {
-    const std::string& line = lines.Get(k);
-    size_t end = line.find(kEndWord);
-    if (end == std::string::npos) continue;
-    std::string_view kept = WithoutTrailingBlanks(header);
-    std::string body = header.substr(kept.size());
+  const std::string& line = lines.Get(k);
+  size_t end = line.find(kEndWord);
+  std::string_view kept = WithoutTrailingBlanks(header);
+  std::string body = header.substr(kept.size());
+  body += "\r\n";
+  for (int b = s.LineIndex + 1; b < k; ++b) {
+    body += lines.Get(b);
     body += "\r\n";
-    for (int b = s.LineIndex + 1; b < k; ++b) {
-      body += lines.Get(b);
-      body += "\r\n";
-    }
-    body += line.substr(0, end);
-    std::string joined = std::string(kept) + line.substr(end);
-    s.ClassBodies[static_cast<size_t>(s.ClassCount)] = std::move(body);
-    s.JoinLines(s.LineIndex, k, std::move(joined));
-    return;
   }
+  body += line.substr(0, end);
+  std::string joined = std::string(kept) + line.substr(end);
+  s.SetClassBody(s.ClassCount, std::move(body));
+  s.JoinLines(s.LineIndex, k, std::move(joined));
 }
 
 // With a line break or NUL in some line the capture cuts the program text and sets the list
@@ -95,7 +94,7 @@ void CaptureFromText(CompilerState& s) {
   for (int k = s.LineIndex + 1; k < lines.Count(); ++k) rest += lines.Get(k) + "\r\n";
 
   if (int end = Pos(kEndWord, rest)) {
-    s.ClassBodies[static_cast<size_t>(s.ClassCount)] = Copy(rest, 1, end - 1);
+    s.SetClassBody(s.ClassCount, Copy(rest, 1, end - 1));
     s.SetProgramText(front + CopyFrom(rest, end));
   }
 }
@@ -126,14 +125,19 @@ void ObjectStatement(CompilerState& s) { PasteInstance(s, 6, true); }
 
 void InheritStatement(CompilerState& s) { PasteInstance(s, 7, false); }
 
+// The instance's lines are counted against the paste limit in the same walk that finds
+// its member lines.
 std::string Instantiate(CompilerState& s, std::string_view body, const std::string& objectName) {
   s.ReserveIds(1);
   ++s.VarCount;  // the object's own id, named by an object statement, nameless after inherit
   std::string text = ReplaceAll(body, "_self", objectName);
-  for (const std::string& line : SplitLines(text)) {
+  size_t lines = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    ++lines;
     std::string_view member;
     if (IsMemberLine(line, member)) s.DeclareVariable(std::string(member));
-  }
+  });
+  s.CountPasted(lines, text.size());
   return text;
 }
 

@@ -41,13 +41,13 @@ void ProcedureHeader(CompilerState& s) {
   int32_t count = ParameterCount(s);
   if (int open = Pos("(", s.LineText)) Delete(s.LineText, open, kProcedureNameCut);
   const std::string name = s.LineText;
-  s.Emit("::" + name);
+  s.Emit("::", name);
   if (count <= 0) return;  // also keeps count - 1 from overflowing for the lowest count
   s.ReserveIds(count);
   for (int32_t k = count - 1; k >= 0; --k) {
     s.Emit("NEW");
     s.Emit("POP1");
-    s.Emit("MOV " + VariableReference(s.VarCount) + " $0");
+    s.Emit("MOV ", IdRef{s.VarCount}, " $0");
     s.DeclareVariable(name + ".arg" + std::to_string(k));
   }
 }
@@ -73,7 +73,7 @@ void ArrayDeclaration(CompilerState& s) {
 void ReturnStatement(CompilerState& s) {
   Delete(s.LineText, KeywordPos(s.LineText, "return"), 6);
   s.LineText = Trim(s.LineText);
-  s.Emit("MOV $0 " + s.Ref(s.LineText));
+  s.Emit("MOV $0 ", RefOf{s.LineText});
   s.Emit("POPA");
   s.Emit("RET");
 }
@@ -108,14 +108,15 @@ void ExternalCall(CompilerState& s) {
   std::string library = TextBefore(s.LineText, " ");
   Delete(s.LineText, 1, Length(library));
   std::string function = TextBefore(s.LineText, "(");  // begins with the blank behind the library
-  s.Emit(ArgPushes(s, s.LineText) + std::string(kLineBreak) + "CALL " + library + " " + function +
-         std::string(kLineBreak) + "POPA");
+  s.Emit(PushesOf{s.LineText}, kLineBreak, "CALL ", library, " ", function, kLineBreak, "POPA");
   s.LineText.clear();
 }
 
-// The PUSH lines, the GOTO to the procedure and the POPA that runs when it returns.
-std::string CallBlock(const CompilerState& s, std::string_view call, const std::string& name) {
-  return ArgPushes(s, call) + "GOTO ::" + name + std::string(kLineBreak) + "POPA";
+// The PUSH lines, the GOTO to the procedure and the POPA that runs when it returns, and
+// what follows them in the same piece.
+template <typename... Pieces>
+void EmitCallBlock(CompilerState& s, std::string_view call, std::string_view name, const Pieces&... after) {
+  s.Emit(PushesOf{call}, "GOTO ::", name, kLineBreak, "POPA", after...);
 }
 
 // Rule 18: stops when the named variable is not declared.
@@ -140,25 +141,25 @@ void RaiseStatement(CompilerState& s) {
 void StringLiteral(CompilerState& s) {
   std::string left = TextBefore(s.LineText, "=");
   s.LineText = TextBehind(s.LineText, "=");
-  s.Emit("STR " + s.LineText);
-  s.Emit("MOV " + s.Ref(left) + " $0");
+  s.Emit("STR ", s.LineText);
+  s.Emit("MOV ", RefOf{left}, " $0");
 }
 
 // Rules 21 and 22: the address of a variable, or the word at an address, into the left side.
 void AddressAssignment(CompilerState& s, std::string_view instruction) {
   std::string left = TextBefore(s.LineText, "=");
   Delete(s.LineText, 1, Length(left) + 2);
-  s.Emit(std::string(instruction) + s.Ref(s.LineText));
-  s.Emit("MOV " + s.Ref(left) + " $0");
+  s.Emit(instruction, RefOf{s.LineText});
+  s.Emit("MOV ", RefOf{left}, " $0");
 }
 
 // The expression of an eval(...) source: from its first "(" to the first ")" of the text,
 // or to the end when there is none.
-std::string EvalExpression(std::string_view right) {
+std::string_view EvalExpression(std::string_view right) {
   int open = Pos("(", right);
   int close = Pos(")", right);
-  if (close == 0) return CopyFrom(right, open + 1);
-  return Copy(right, open + 1, close - open - 1);
+  if (close == 0) return CopyFromView(right, open + 1);
+  return CopyView(right, open + 1, close - open - 1);
 }
 
 // Rule 25: an assignment of an expression, a call result or a value; always ends the line.
@@ -167,12 +168,12 @@ void DefaultStep(CompilerState& s) {
     std::string left = s.Ref(TextBefore(s.LineText, "="));
     std::string right = Trim(TextBehind(s.LineText, "="));
     if (KeywordPos(right, "eval(") > 0) {
-      s.Emit("EVAL " + TranslateExpr(s, EvalExpression(right)));
-      s.Emit("MOV " + left + " $0");
+      s.Emit("EVAL ", ExprOf{EvalExpression(right)});
+      s.Emit("MOV ", left, " $0");
     } else if (int open = KeywordPos(right, "(")) {
-      s.Emit(CallBlock(s, right, Copy(right, 1, open - 1)) + std::string(kLineBreak) + "MOV " + left + " $0");
+      EmitCallBlock(s, right, CopyView(right, 1, open - 1), kLineBreak, "MOV ", left, " $0");
     } else {
-      s.Emit("MOV " + left + " " + s.Ref(right));
+      s.Emit("MOV ", left, " ", RefOf{right});
     }
   }
   ++s.LineIndex;
@@ -182,7 +183,11 @@ void DefaultStep(CompilerState& s) {
 // rule 4 on each rule sees LineText as the rules before it left it.
 void CompileLine(CompilerState& s) {
   s.LineText = Trim(s.PreparedLines.Get(s.LineIndex));
-  if (s.Holds("_vm_")) {  // 1: the raw switch
+  // The answers of the tests stand until a rule runs; after one that can change LineText,
+  // Keywords() makes them anew for what it has left.
+  const KeywordScan& k = s.Keywords();
+  auto ran = [&s] { s.Keywords(); };
+  if (k.Holds("_vm_")) {  // 1: the raw switch
     s.RawMode = !s.RawMode;
     ++s.LineIndex;
     return;
@@ -192,39 +197,39 @@ void CompileLine(CompilerState& s) {
     ++s.LineIndex;
     return;
   }
-  if (s.StartsWith("//")) {  // 3: a comment
+  if (k.StartsWith("//")) {  // 3: a comment
     ++s.LineIndex;
     return;
   }
-  if (s.StartsWith("::")) s.Emit(s.LineText);     // 4: a label
-  if (s.StartsWith("@MAKE@")) MakeLines(s);        // 5
-  if (s.StartsWith("proc")) ProcedureHeader(s);    // 6
-  if (s.StartsWith("class") && !s.Holds("endclass")) CaptureClass(s);  // 7
-  if (s.StartsWith("endclass")) EndClass(s);       // 8
-  if (s.Holds("end") && !s.Holds("endif") && !s.Holds("endclass")) s.Emit("RET");  // 9
-  if (s.StartsWith("clearstack")) s.Emit("POPA");  // 10
-  if (s.StartsWith("object")) {  // 11
+  if (k.StartsWith("::")) s.Emit(s.LineText);  // 4: a label
+  if (k.StartsWith("@MAKE@")) { MakeLines(s); ran(); }  // 5
+  if (k.StartsWith("proc")) { ProcedureHeader(s); ran(); }  // 6
+  if (k.StartsWith("class") && !k.Holds("endclass")) { CaptureClass(s); ran(); }  // 7
+  if (k.StartsWith("endclass")) EndClass(s);  // 8
+  if (k.Holds("end") && !k.Holds("endif") && !k.Holds("endclass")) s.Emit("RET");  // 9
+  if (k.StartsWith("clearstack")) s.Emit("POPA");  // 10
+  if (k.StartsWith("object")) {  // 11
     ObjectStatement(s);
     return;
   }
-  if (s.StartsWith("inherit")) {  // 12
+  if (k.StartsWith("inherit")) {  // 12
     InheritStatement(s);
     return;
   }
-  if (s.StartsWith("array")) ArrayDeclaration(s);  // 13
-  if (s.Holds("return")) ReturnStatement(s);       // 14
-  if (s.StartsWith("int")) IntDeclaration(s);      // 15
-  if (s.Holds("external")) ExternalCall(s);        // 16
-  if (s.Holds("(") && !s.Holds("=") && !s.Holds("external") && !s.Holds("eval(")) {  // 17: a call
-    s.Emit(CallBlock(s, s.LineText, TextBefore(s.LineText, "(")));
+  if (k.StartsWith("array")) { ArrayDeclaration(s); ran(); }  // 13
+  if (k.Holds("return")) { ReturnStatement(s); ran(); }  // 14
+  if (k.StartsWith("int")) { IntDeclaration(s); ran(); }  // 15
+  if (k.Holds("external")) { ExternalCall(s); ran(); }  // 16
+  if (k.Holds("(") && !k.Holds("=") && !k.Holds("external") && !k.Holds("eval(")) {  // 17: a call
+    EmitCallBlock(s, s.LineText, TextBefore(s.LineText, "("));
   }
-  if (s.StartsWith("#notset")) NotSetCheck(s);     // 18
-  if (s.StartsWith("raise")) RaiseStatement(s);    // 19
-  if (s.Holds("=\"")) StringLiteral(s);            // 20
-  if (s.Holds("=@")) AddressAssignment(s, "PTR ");   // 21
-  if (s.Holds("=&")) AddressAssignment(s, "PTR2 ");  // 22
-  if (s.Holds("until") && !s.Holds("endloop")) UntilLoop(s);  // 23
-  if (s.Holds("if") && !s.Holds("endif")) {  // 24
+  if (k.StartsWith("#notset")) { NotSetCheck(s); ran(); }  // 18
+  if (k.StartsWith("raise")) RaiseStatement(s);  // 19
+  if (k.Holds("=\"")) { StringLiteral(s); ran(); }  // 20
+  if (k.Holds("=@")) { AddressAssignment(s, "PTR "); ran(); }  // 21
+  if (k.Holds("=&")) { AddressAssignment(s, "PTR2 "); ran(); }  // 22
+  if (k.Holds("until") && !k.Holds("endloop")) { UntilLoop(s); ran(); }  // 23
+  if (k.Holds("if") && !k.Holds("endif")) {  // 24
     IfBlock(s);
     return;
   }

@@ -5,23 +5,26 @@
 namespace tavix::compiler {
 namespace {
 
-bool MayBreak(std::string_view line) { return line.find_first_of(std::string_view("\r\n\0", 3)) != line.npos; }
+bool MayBreak(std::string_view line) { return HoldsLineBreakOrNul(line); }
 
 }  // namespace
 
-CompilerState::CompilerState(const LineList& preparedLines) : PreparedLines(preparedLines.Lines()) {
+CompilerState::CompilerState(LineList& preparedLines) {
   const std::vector<std::string>& lines = preparedLines.Lines();
   linesMayBreak_ = std::any_of(lines.begin(), lines.end(), MayBreak);
+  PreparedLines = LineBuffer(preparedLines.TakeLines());
 }
 
-void CompilerState::WriteBack(LineList& preparedLines) {
-  preparedLines.Clear();
-  for (std::string& line : PreparedLines.TakeLines()) preparedLines.Add(std::move(line));
+void CompilerState::WriteBack(LineList& preparedLines) { preparedLines.SetLines(PreparedLines.TakeLines()); }
+
+const std::string& CompilerState::ClassBody(int32_t slot) const {
+  static const std::string kNoBody;
+  return slot >= 0 && static_cast<size_t>(slot) < ClassBodies.size() ? ClassBodies[static_cast<size_t>(slot)] : kNoBody;
 }
 
-void CompilerState::Emit(std::string_view piece) {
-  OpcodeText += "\r\n";
-  OpcodeText += piece;
+void CompilerState::SetClassBody(int32_t slot, std::string body) {
+  if (static_cast<size_t>(slot) >= ClassBodies.size()) ClassBodies.resize(static_cast<size_t>(slot) + 1);
+  ClassBodies[static_cast<size_t>(slot)] = std::move(body);
 }
 
 void CompilerState::Stop(std::string message) const { throw CompileStop{std::move(message)}; }
@@ -40,19 +43,13 @@ void CompilerState::DeclareVariable(std::string name) {
   ++VarCount;
 }
 
-void CompilerState::KeepTail(int32_t linesBehind) {
-  for (int32_t& tail : EndFreeTail) tail = std::min(tail, std::max(linesBehind, int32_t{0}));
-}
-
 void CompilerState::SetProgramText(std::string_view text) {
-  KeepTail(0);
   PreparedLines.SetText(text);
   linesMayBreak_ = false;
 }
 
 void CompilerState::SetLine(int32_t index, std::string text) {
   linesMayBreak_ = linesMayBreak_ || MayBreak(text);
-  KeepTail(PreparedLines.Count() - index - 1);
   PreparedLines.Set(index, std::move(text));
 }
 
@@ -60,7 +57,6 @@ void CompilerState::SetLine(int32_t index, std::string text) {
 // a line break or NUL, so the new text's lines take the place of the one line directly.
 void CompilerState::ReplaceLine(int32_t index, std::string text) {
   if (!linesMayBreak_ && text.find('\0') == std::string::npos) {
-    KeepTail(PreparedLines.Count() - index - 1);
     PreparedLines.Replace(index, SplitLines(text + "\r\n"));
     return;
   }
@@ -70,13 +66,12 @@ void CompilerState::ReplaceLine(int32_t index, std::string text) {
 
 void CompilerState::JoinLines(int32_t first, int32_t last, std::string text) {
   linesMayBreak_ = linesMayBreak_ || MayBreak(text);
-  KeepTail(PreparedLines.Count() - last - 1);
   PreparedLines.Join(first, last, std::move(text));
 }
 
-void CompilerState::CountPasted(size_t characters) {
-  pastedCharacters_ += characters;
-  if (pastedCharacters_ > kPastedLimit) StopAtLine("Program too large!");
+void CompilerState::CountPasted(size_t lines, size_t characters) {
+  pastedCost_ += characters + lines * kPastedLineCost;
+  if (pastedCost_ > kPastedLimit) StopAtLine("Program too large!");
 }
 
 }  // namespace tavix::compiler

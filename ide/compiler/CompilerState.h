@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/LineList.h"
+#include "ide/compiler/KeywordScan.h"
 #include "ide/compiler/LineBuffer.h"
 #include "ide/compiler/NameHelpers.h"
 #include "ide/compiler/NameTable.h"
@@ -19,7 +20,25 @@ namespace tavix::compiler {
 
 constexpr int32_t kClassSlots = 65536;
 constexpr uint32_t kLabelBound = 1048575;     // block labels are numbers below this one
-constexpr size_t kPastedLimit = size_t{64} << 20;  // characters that instances may add to a program
+// What instances may add to a program: their characters, and for every line what keeping
+// it costs beyond them.
+constexpr size_t kPastedLimit = size_t{64} << 20;
+constexpr size_t kPastedLineCost = 64;
+
+// Pieces of an emitted line that are written in place: the VarRef of a text, the variable
+// reference of an id, the PUSH lines of a call and the operand of an EVAL line.
+struct RefOf {
+  std::string_view text;
+};
+struct IdRef {
+  int32_t id;
+};
+struct PushesOf {
+  std::string_view call;
+};
+struct ExprOf {
+  std::string_view expression;
+};
 
 // A compile stop: the compiler tested for an error and ends the compile with this message.
 struct CompileStop {
@@ -27,32 +46,44 @@ struct CompileStop {
 };
 
 struct CompilerState : NameTable {
-  // Works on a copy of the build's lines; WriteBack gives the rewritten lines back.
-  explicit CompilerState(const LineList& preparedLines);
+  // Takes the build's lines over; WriteBack gives the rewritten lines back.
+  explicit CompilerState(LineList& preparedLines);
   void WriteBack(LineList& preparedLines);
 
-  LineBuffer PreparedLines;  // the build's lines, which the rules rewrite as they go
+  LineBuffer PreparedLines{{}};  // the build's lines, which the rules rewrite as they go
   SlotNames ClassNames{kClassSlots};
-  std::vector<std::string> ClassBodies = std::vector<std::string>(kClassSlots);
+  std::vector<std::string> ClassBodies;  // the body captured in each class slot, as far as one was
   int32_t ClassCount = 0;   // the next class slot
   std::string OpcodeText;   // CR LF in front of every emitted piece
   int32_t LineIndex = 0;    // the current line of PreparedLines
   bool RawMode = false;     // between two "_vm_" lines
   std::string JumpText;     // scratch text of the object, inherit, until and if rules
   std::string LineText;     // the current line, as the rules before have left it
-  std::vector<bool> LabelDrawn = std::vector<bool>(kLabelBound);  // the block labels of this compile
+  std::vector<bool> LabelDrawn;  // the block labels of this compile, made at the first draw
   uint32_t LabelCount = 0;
-  // For each end word of a block (endif, endloop): how many of the last lines are known to
-  // hold no line that begins with it, so that a depth search need not read them again.
-  // Every change of a line lowers it to the lines behind the change.
-  std::array<int32_t, 2> EndFreeTail{};
 
-  // Appends CR LF and the piece to OpcodeText.
-  void Emit(std::string_view piece);
+  // The body of a class slot (empty where none was captured), and its capture.
+  const std::string& ClassBody(int32_t slot) const;
+  void SetClassBody(int32_t slot, std::string body);
 
-  // The keyword tests of the rules on LineText.
-  bool StartsWith(std::string_view word) const { return KeywordPos(LineText, word) == 1; }
-  bool Holds(std::string_view word) const { return KeywordPos(LineText, word) > 0; }
+  // Appends CR LF and the pieces to OpcodeText.
+  template <typename... Pieces>
+  void Emit(const Pieces&... pieces) {
+    OpcodeText += "\r\n";
+    (Put(pieces), ...);
+  }
+
+  // The keyword tests of the rules on LineText, answered from one scan of each of its
+  // versions: Keywords() scans again when the rules have changed it since the last scan.
+  const KeywordScan& Keywords() const {
+    if (LineText != scannedText_) {
+      scan_.Scan(LineText);
+      scannedText_ = LineText;
+    }
+    return scan_;
+  }
+  bool StartsWith(Keyword word) const { return Keywords().StartsWith(word); }
+  bool Holds(Keyword word) const { return Keywords().Holds(word); }
   std::string Ref(std::string_view text) const { return VarRef(*this, text); }
 
   // Ends the compile with a message; StopAtLine puts LineIndex and ": " in front of it.
@@ -76,15 +107,23 @@ struct CompilerState : NameTable {
   // Whether some line holds CR, LF or NUL, so that setting the list from its text changes more
   // than the lines that were replaced.
   bool LinesMayBreak() const { return linesMayBreak_; }
-  // Counts the characters that instances paste into the program; stops the compile when
-  // they pass kPastedLimit, as a class that pastes objects of itself would make them do.
-  void CountPasted(size_t characters);
+  // Counts what the lines that instances paste into the program cost; stops the compile
+  // when they pass kPastedLimit, as a class that pastes objects of itself would make them
+  // do, before the lines outgrow memory.
+  void CountPasted(size_t lines, size_t characters);
 
  private:
-  void KeepTail(int32_t linesBehind);  // only the lines behind a change keep EndFreeTail
+  void Put(std::string_view text) { OpcodeText += text; }
+  void Put(RefOf piece) { AppendVarRef(OpcodeText, *this, piece.text); }
+  void Put(IdRef piece) { AppendVariableReference(OpcodeText, piece.id); }
+  void Put(PushesOf piece) { AppendArgPushes(OpcodeText, *this, piece.call); }
+  void Put(ExprOf piece) { AppendTranslatedExpr(OpcodeText, *this, piece.expression); }
+
+  mutable std::string scannedText_;  // the text that scan_ answers for
+  mutable KeywordScan scan_;
 
   bool linesMayBreak_ = false;  // some line holds CR, LF or NUL, which a reset would split or cut at
-  size_t pastedCharacters_ = 0;
+  size_t pastedCost_ = 0;
 };
 
 }  // namespace tavix::compiler

@@ -55,6 +55,7 @@ std::string DrawBlockLabel(CompilerState& s) {
   std::minstd_rand random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   std::uniform_int_distribution<uint32_t> draw(0, kLabelBound - 1);
   uint32_t number = draw(random);
+  if (s.LabelDrawn.empty()) s.LabelDrawn.resize(kLabelBound);
   while (s.LabelDrawn[number]) number = draw(random);
   s.LabelDrawn[number] = true;
   ++s.LabelCount;
@@ -77,35 +78,20 @@ std::string JumpLines(const CompilerState& s, const Condition& condition, const 
   s.StopAtLine("Wrong condition operator: " + condition.op);
 }
 
-// Trim without a copy, for the depth search over many lines.
-std::string_view TrimmedView(std::string_view line) {
-  size_t first = 0;
-  size_t last = line.size();
-  while (first < last && IsTrimmed(line[first])) ++first;
-  while (last > first && IsTrimmed(line[last - 1])) --last;
-  return line.substr(first, last - first);
-}
-
-// The end line of the block that opens at LineIndex: the first line behind it, counting
-// from the opening line itself, at which the openers and closers of its kind balance. The
-// last freeTail lines hold no closer, so no end line; a search that finds none adds the
-// lines behind its last closer to them.
-int FindEndLine(const CompilerState& s, std::string_view opener, std::string_view closer, int32_t& freeTail) {
-  const int count = s.PreparedLines.Count();
-  const int stop = count - freeTail;
-  int depth = 0;
-  int lastCloser = -1;
-  for (int k = s.LineIndex; k < stop; ++k) {
-    std::string_view text = TrimmedView(s.PreparedLines.Get(k));
-    if (text.starts_with(opener)) ++depth;
-    if (text.starts_with(closer)) {
-      lastCloser = k;
-      if (--depth == 0) return k;
-    }
+// The end line of the block that opens at LineIndex: the first line, counting from the
+// opening line itself, whose end word brings the depth of its kind back to 0. From an
+// opener that is the first line at which the running depth falls to 0; from any other line
+// the depth must first rise to 1.
+int FindEndLine(CompilerState& s, BlockCount kind) {
+  LineBuffer& lines = s.PreparedLines;
+  int32_t depth = CountOf(lines.Get(s.LineIndex), kind);
+  int32_t from = s.LineIndex + 1;
+  if (depth <= 0) {
+    int32_t opener = lines.FindForward(kind, from, 1, false, depth);
+    if (opener < 0) return -1;
+    from = opener + 1;
   }
-  int from = lastCloser >= 0 ? lastCloser + 1 : s.LineIndex;
-  if (from < stop) freeTail = count - from;
-  return -1;
+  return lines.FindForward(kind, from, 0, true, depth);
 }
 
 }  // namespace
@@ -116,7 +102,7 @@ void UntilLoop(CompilerState& s) {
   // "|" keeps the jump lines in one line through a reset of the list; the make rule splits them.
   s.JumpText = JumpLines(s, condition, label, "|");
   s.Emit(label);
-  if (int end = FindEndLine(s, "until", "endloop", s.EndFreeTail[1]); end >= 0) {
+  if (int end = FindEndLine(s, BlockCount::Until); end >= 0) {
     s.SetLine(end, "@MAKE@CMP " + condition.left + " " + condition.right + "|" + s.JumpText);
   }
   s.LineText.clear();
@@ -126,9 +112,9 @@ void IfBlock(CompilerState& s) {
   Condition condition = ParseCondition(s, 2);
   std::string label = DrawBlockLabel(s);
   s.JumpText = JumpLines(s, condition, label, "\r\n");
-  s.Emit("CMP " + condition.left + " " + condition.right);
+  s.Emit("CMP ", condition.left, " ", condition.right);
   s.Emit(s.JumpText);
-  if (int end = FindEndLine(s, "if ", "endif", s.EndFreeTail[0]); end >= 0) s.SetLine(end, label);
+  if (int end = FindEndLine(s, BlockCount::If); end >= 0) s.SetLine(end, label);
   ++s.LineIndex;
 }
 

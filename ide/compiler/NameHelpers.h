@@ -17,12 +17,14 @@ namespace tavix::compiler {
 int KeywordPos(std::string_view line, std::string_view search);
 
 // The variable reference of a declared name, an indexed reference for an element name
-// such as a[i] (indexes nest), or the trimmed text itself.
+// such as a[i] (indexes nest), or the trimmed text itself. AppendVarRef writes it behind out.
 std::string VarRef(const NameTable& names, std::string_view text);
+void AppendVarRef(std::string& out, const NameTable& names, std::string_view text);
 
 // The operand of an EVAL line: blanks removed, every operand between the operator
 // characters replaced by its VarRef.
 std::string TranslateExpr(const NameTable& names, std::string_view expression);
+void AppendTranslatedExpr(std::string& out, const NameTable& names, std::string_view expression);
 
 // The argument text of a call: what follows the first "(", less the 1000 characters from
 // the first ")" on; nothing when the text holds no "(".
@@ -31,5 +33,6 @@ std::optional<std::string> ArgumentText(std::string_view text);
 // The PUSH lines of a call's arguments, first argument first, each followed by CR LF;
 // "PUSH 1" when the text holds no "(".
 std::string ArgPushes(const NameTable& names, std::string_view text);
+void AppendArgPushes(std::string& out, const NameTable& names, std::string_view text);
 
 }  // namespace tavix::compiler

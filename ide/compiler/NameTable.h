@@ -24,9 +24,14 @@ struct NameTable {
 };
 
 // "$" and the id as hexadecimal text of at least two digits: id 20 is "$14".
+inline void AppendVariableReference(std::string& out, int32_t id) {
+  out += '$';
+  AppendHexText(out, static_cast<uint32_t>(id), 2);
+}
+
 inline std::string VariableReference(int32_t id) {
-  std::string reference = "$";
-  reference += HexText(static_cast<uint32_t>(id), 2);
+  std::string reference;
+  AppendVariableReference(reference, id);
   return reference;
 }
 

@@ -63,6 +63,16 @@ TEST(ClassRules, AClassWhoseObjectsNestUnderGrowingNamesStopsBeforeTheProgramOut
   EXPECT_TRUE(result.stopMessage.ends_with(": Program too large!")) << result.stopMessage;
 }
 
+TEST(ClassRules, AClassThatPastesMostlyEmptyLinesStopsOnWhatTheLinesCostNotOnlyTheirCharacters) {
+  // Each instance adds 140 empty lines and one object line: few characters, many lines.
+  std::vector<std::string> lines = {"class k"};
+  lines.insert(lines.end(), 140, "");
+  lines.insert(lines.end(), {"object o:k", "endclass", "object p:k"});
+  CompileResult result = CompileLines(lines);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_TRUE(result.stopMessage.ends_with(": Program too large!")) << result.stopMessage;
+}
+
 TEST(ConditionRules, TheEndLinesAreRewrittenInThePreparedLines) {
   LineList prepared;
   for (const char* line : {"until $i > 3", "if $i == 1", "  endif", "endloop"}) prepared.Add(line);

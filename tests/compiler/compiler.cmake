@@ -27,3 +27,9 @@ target_compile_definitions(compiler_run_test PRIVATE TAVIXVM_PATH="$<TARGET_FILE
 tavix_warnings(compiler_run_test)
 add_dependencies(compiler_run_test tavixvm)
 gtest_discover_tests(compiler_run_test DISCOVERY_MODE PRE_TEST)
+
+# Not a test: writes what the builds of generated programs show, for tests/diff/compare.sh to
+# compare between two versions of the compiler library.
+add_executable(compile_dump ${CMAKE_SOURCE_DIR}/tests/diff/CompileDump.cpp)
+target_link_libraries(compile_dump PRIVATE tavix_compiler)
+tavix_warnings(compile_dump)
