@@ -23,10 +23,8 @@ std::vector<std::string> SplitAtLineBreaks(std::string_view text) {
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-  size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) text = text.substr(0, nul);
-  std::vector<std::string> lines = SplitAtLineBreaks(text);
-  if (lines.back().empty()) lines.pop_back();  // a final line break adds no empty line
+  std::vector<std::string> lines;
+  VisitLines(text, [&](size_t start, size_t length) { lines.emplace_back(text.substr(start, length)); });
   return lines;
 }
 

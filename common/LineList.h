@@ -36,6 +36,25 @@ class LineList {
   std::vector<std::string> lines_;
 };
 
+// Calls visit(start, length) for each line of a text split by the rules above, in order:
+// the text ends at its first NUL byte, and a line break at the very end adds no empty line.
+template <typename Visit>
+void VisitLines(std::string_view text, Visit visit) {
+  text = text.substr(0, text.find('\0'));
+  size_t start = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    char c = text[pos];
+    if (c != '\r' && c != '\n') {
+      ++pos;
+      continue;
+    }
+    visit(start, pos - start);
+    pos += (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
+    start = pos;
+  }
+  if (start < text.size()) visit(start, text.size() - start);
+}
+
 // Splits a text into lines by the rules above.
 std::vector<std::string> SplitLines(std::string_view text);
 

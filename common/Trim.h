@@ -8,12 +8,15 @@ namespace tavix {
 
 inline bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-inline std::string Trim(std::string_view text) {
+// The trimmed part of a text, as a view into it.
+inline std::string_view TrimmedView(std::string_view text) {
   size_t first = 0;
   size_t last = text.size();
   while (first < last && IsTrimmed(text[first])) ++first;
   while (last > first && IsTrimmed(text[last - 1])) --last;
-  return std::string(text.substr(first, last - first));
+  return text.substr(first, last - first);
 }
+
+inline std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 }  // namespace tavix

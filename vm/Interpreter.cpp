@@ -1,44 +1,46 @@
 #include "vm/Interpreter.h"
 
+#include "common/Errors.h"
 #include "common/HexText.h"
 #include "vm/Console.h"
 #include "vm/Instructions.h"
+#include "vm/OperandValues.h"
 
 namespace tavix::vm {
 namespace {
 
-// Runs the one instruction that the current line begins with.
-Flow Dispatch(MachineState& state, Opcode opcode) {
-  switch (opcode) {
-    case Opcode::None: return Flow::Next;
-    case Opcode::PUSH: return Push(state);
-    case Opcode::MOV: return Move(state);
-    case Opcode::NEW: return New(state);
-    case Opcode::ADD:
-    case Opcode::SUB:
-    case Opcode::MUL:
-    case Opcode::DIV:
-    case Opcode::MOD:
-    case Opcode::AND:
-    case Opcode::OR:
-    case Opcode::XOR: return Arithmetic(state, opcode);
-    case Opcode::POP1: return Pop1(state);
-    case Opcode::POPA: return PopAll(state);
-    case Opcode::CMP: return Compare(state);
-    case Opcode::JMP: return Jump(state, opcode, true);
-    case Opcode::JME: return Jump(state, opcode, state.CompareFlag == 0);
-    case Opcode::JMG: return Jump(state, opcode, state.CompareFlag == 1);
-    case Opcode::JMS: return Jump(state, opcode, state.CompareFlag == 2);
-    case Opcode::JMNE: return Jump(state, opcode, state.CompareFlag != 0);
-    case Opcode::PTR2: return ReadAddress(state);
-    case Opcode::STR: return StoreString(state);
-    case Opcode::PTR: return AddressOf(state);
-    case Opcode::GOTO: return CallBlock(state);
-    case Opcode::EXT: return Flow::EndRun;
-    case Opcode::RET: return Return(state);
-    case Opcode::CALL: return CallLibrary(state);
-    case Opcode::EVAL: return Evaluate(state);
+// CMP: the second operand's "$" value is taken first, then the first's; then the number
+// texts are read, the first before the second.
+[[gnu::always_inline]] inline int32_t Compare(MachineState& state, const Instruction& instruction) {
+  const OperandTables& tables = state.ProgramLines.Tables();
+  const Operand a = instruction.First();
+  const Operand b = instruction.Second();
+  if (a.kind == OperandKind::Variable && b.kind == OperandKind::Number) {
+    const int32_t first = state.Variable(a.value);
+    return first == b.value ? 0 : (first > b.value ? 1 : 2);
   }
+  int32_t second = IsSubstituted(b.kind) ? SubstitutedValue(state, tables, b) : 0;
+  int32_t first = IsSubstituted(a.kind) ? SubstitutedValue(state, tables, a) : NumberValue(tables, a);
+  if (!IsSubstituted(b.kind)) second = NumberValue(tables, b);
+  return first == second ? 0 : (first > second ? 1 : 2);
+}
+
+// GOTO whose label no line equals: the message, and the run ends.
+void BlockNotFound(MachineState& state) {
+  Console::MessageBox(std::to_string(state.ProgramCounter) + ": Code block called '" +
+                      std::string(OperandText(state.CurrentLine(), Opcode::GOTO)) + "' not found!");
+}
+
+// RET: back to the latest GOTO, so that the line after it runs next.
+Flow Return(MachineState& state) {
+  if (state.ReturnPoints.empty()) {
+    Console::MessageBox("Error, no return point on RET");
+    return Flow::EndRun;
+  }
+  int32_t gotoLine = state.ReturnPoints.back();
+  state.ReturnPoints.pop_back();
+  state.ProgramCounter = gotoLine;
+  if (state.Tracing) state.TraceLine("RET JMP to " + std::to_string(static_cast<int64_t>(gotoLine) + 1));
   return Flow::Next;
 }
 
@@ -57,20 +59,128 @@ void EndOfProgram(MachineState& state) {
   Console::ReadLine();
 }
 
+// Whether a jump's condition holds for the compare flag.
+[[gnu::always_inline]] inline bool JumpTaken(Opcode opcode, int32_t flag) {
+  switch (opcode) {
+    case Opcode::JME: return flag == 0;
+    case Opcode::JMG: return flag == 1;
+    case Opcode::JMS: return flag == 2;
+    case Opcode::JMNE: return flag != 0;
+    default: return true;
+  }
+}
+
+bool IsJump(Opcode opcode) {
+  return opcode == Opcode::JMP || opcode == Opcode::JME || opcode == Opcode::JMG || opcode == Opcode::JMS ||
+         opcode == Opcode::JMNE;
+}
+
+// Where a taken jump or GOTO goes: its target, from which the cycle goes on with the next
+// line. Without the trace, the ignored lines after the target are passed over too.
+template <bool kTracing>
+int32_t Landing(const Instruction& instruction) {
+  return kTracing ? instruction.target : instruction.second;
+}
+
+// The cycle, once with the trace and once without, so that a run without it tests nothing
+// for it per line. The program counter and the compare flag live in locals; the state's
+// copy of the counter is current whenever an instruction runs, for its messages.
+template <bool kTracing>
+void Cycle(MachineState& state) {
+  Program& program = state.ProgramLines;
+  const int32_t lineCount = program.Count();
+  Instruction* const code = program.Code();
+  if (lineCount == 0) RaiseListIndex(0);  // the first cycle reads line 0
+  int32_t pc = 0;
+  int32_t flag = 0;
+  for (;; ++pc) {
+    if (pc == lineCount) {
+      EndOfProgram(state);
+      return;
+    }
+    state.ProgramCounter = pc;
+    if constexpr (kTracing) Console::WriteLine(program.Line(pc));
+    Instruction& instruction = code[pc];
+    switch (instruction.opcode) {
+      case Opcode::None:
+        if constexpr (!kTracing) pc = instruction.first;
+        break;
+      case Opcode::PUSH:
+        if (Push(state, instruction) == Flow::EndRun) return;
+        break;
+      case Opcode::MOV:
+        if (Move(state, instruction) == Flow::EndRun) return;
+        break;
+      case Opcode::NEW: New(state); break;
+      case Opcode::ADD: Arithmetic<Opcode::ADD>(state, instruction); break;
+      case Opcode::SUB: Arithmetic<Opcode::SUB>(state, instruction); break;
+      case Opcode::MUL: Arithmetic<Opcode::MUL>(state, instruction); break;
+      case Opcode::DIV: Arithmetic<Opcode::DIV>(state, instruction); break;
+      case Opcode::MOD: Arithmetic<Opcode::MOD>(state, instruction); break;
+      case Opcode::AND: Arithmetic<Opcode::AND>(state, instruction); break;
+      case Opcode::OR: Arithmetic<Opcode::OR>(state, instruction); break;
+      case Opcode::XOR: Arithmetic<Opcode::XOR>(state, instruction); break;
+      case Opcode::POP1: Pop1(state); break;
+      case Opcode::POPA: PopAll(state); break;
+      case Opcode::CMP:
+        flag = Compare(state, instruction);
+        state.CompareFlag = flag;
+        if constexpr (kTracing) {
+          state.TraceLine("Compare result is " + std::to_string(flag));
+        } else if (pc + 1 < lineCount && IsJump(code[pc + 1].opcode)) {
+          // The jump that follows a compare in nearly every program runs at once.
+          const Instruction& jump = code[++pc];
+          if (jump.target >= 0 && JumpTaken(jump.opcode, flag)) pc = Landing<kTracing>(jump);
+        }
+        break;
+      // A jump whose label no line equals goes on with the next line.
+      case Opcode::JMP:
+        if (instruction.target >= 0) pc = Landing<kTracing>(instruction);
+        break;
+      case Opcode::JME:
+        if (instruction.target >= 0 && flag == 0) pc = Landing<kTracing>(instruction);
+        break;
+      case Opcode::JMG:
+        if (instruction.target >= 0 && flag == 1) pc = Landing<kTracing>(instruction);
+        break;
+      case Opcode::JMS:
+        if (instruction.target >= 0 && flag == 2) pc = Landing<kTracing>(instruction);
+        break;
+      case Opcode::JMNE:
+        if (instruction.target >= 0 && flag != 0) pc = Landing<kTracing>(instruction);
+        break;
+      case Opcode::PTR2: ReadAddress(state, instruction); break;
+      case Opcode::STR:
+        if (StoreString(state) == Flow::EndRun) return;
+        break;
+      case Opcode::PTR: AddressOf(state, instruction); break;
+      case Opcode::GOTO:
+        state.ReturnPoints.push_back(pc);
+        if (instruction.target < 0) return BlockNotFound(state);
+        pc = Landing<kTracing>(instruction);
+        if constexpr (kTracing) state.TraceLine("GOTO JMP");
+        break;
+      case Opcode::EXT: return;
+      case Opcode::RET:
+        if (Return(state) == Flow::EndRun) return;
+        pc = state.ProgramCounter;
+        break;
+      case Opcode::CALL:
+        if (CallLibrary(state, instruction) == Flow::EndRun) return;
+        break;
+      case Opcode::EVAL: Evaluate(state, instruction); break;
+    }
+  }
+}
+
 }  // namespace
 
 void ExecuteProgram(Program& program, bool tracing) {
   MachineState state(program, tracing);
-  const int32_t lineCount = program.Count();
-  while (true) {
-    state.CurrentLine = program.Line(state.ProgramCounter);
-    state.TraceLine(state.CurrentLine);
-    if (Dispatch(state, program.OpcodeAt(state.ProgramCounter)) == Flow::EndRun) return;
-    ++state.ProgramCounter;
-    if (state.ProgramCounter == lineCount) {
-      EndOfProgram(state);
-      return;
-    }
+  if (tracing) {
+    Cycle<true>(state);
+  } else {
+    Cycle<false>(state);
   }
 }
 
