@@ -39,9 +39,8 @@ struct Instruction {
   Opcode opcode = Opcode::None;
   OperandKind firstKind = OperandKind::None;
   OperandKind secondKind = OperandKind::None;
-  // An ignored line: the last line of the run of ignored lines that it begins, which a
-  // run without the trace passes over at once. Jumps and GOTO: second is the landing, the
-  // last of the target and the ignored lines right after it.
+  // An ignored line: first is the last line of the run of ignored lines that it begins,
+  // which a run without the trace passes over at once.
   int32_t first = 0;
   int32_t second = 0;
   // Jumps and GOTO: the first line equal to the label, or -1. CALL and EVAL: their site in

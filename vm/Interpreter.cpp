@@ -31,17 +31,11 @@ void BlockNotFound(MachineState& state) {
                       std::string(OperandText(state.CurrentLine(), Opcode::GOTO)) + "' not found!");
 }
 
-// RET: back to the latest GOTO, so that the line after it runs next.
-Flow Return(MachineState& state) {
-  if (state.ReturnPoints.empty()) {
-    Console::MessageBox("Error, no return point on RET");
-    return Flow::EndRun;
-  }
-  int32_t gotoLine = state.ReturnPoints.back();
-  state.ReturnPoints.pop_back();
-  state.ProgramCounter = gotoLine;
-  if (state.Tracing) state.TraceLine("RET JMP to " + std::to_string(static_cast<int64_t>(gotoLine) + 1));
-  return Flow::Next;
+// RET without a return point: the message, and the run ends.
+void NoReturnPoint() { Console::MessageBox("Error, no return point on RET"); }
+
+void TraceReturn(MachineState& state, int32_t gotoLine) {
+  state.TraceLine("RET JMP to " + std::to_string(static_cast<int64_t>(gotoLine) + 1));
 }
 
 // Reached only by a jump or GOTO to the appended last line.
@@ -78,8 +72,13 @@ bool IsJump(Opcode opcode) {
 // Where a taken jump or GOTO goes: its target, from which the cycle goes on with the next
 // line. Without the trace, the ignored lines after the target are passed over too.
 template <bool kTracing>
-int32_t Landing(const Instruction& instruction) {
-  return kTracing ? instruction.target : instruction.second;
+[[gnu::always_inline]] inline int32_t Landing(const Instruction* code, const Instruction& instruction) {
+  const int32_t target = instruction.target;
+  if constexpr (!kTracing) {
+    const Instruction& next = code[target + 1];
+    if (next.opcode == Opcode::None) return next.first;
+  }
+  return target;
 }
 
 // The cycle, once with the trace and once without, so that a run without it tests nothing
@@ -88,20 +87,18 @@ int32_t Landing(const Instruction& instruction) {
 template <bool kTracing>
 void Cycle(MachineState& state) {
   Program& program = state.ProgramLines;
-  const int32_t lineCount = program.Count();
   Instruction* const code = program.Code();
-  if (lineCount == 0) RaiseListIndex(0);  // the first cycle reads line 0
+  if (program.Count() == 0) RaiseListIndex(0);  // the first cycle reads line 0
   int32_t pc = 0;
   int32_t flag = 0;
   for (;; ++pc) {
-    if (pc == lineCount) {
-      EndOfProgram(state);
-      return;
-    }
     state.ProgramCounter = pc;
-    if constexpr (kTracing) Console::WriteLine(program.Line(pc));
     Instruction& instruction = code[pc];
+    if constexpr (kTracing) {
+      if (instruction.opcode != Opcode::End) Console::WriteLine(program.Line(pc));
+    }
     switch (instruction.opcode) {
+      case Opcode::End: return EndOfProgram(state);
       case Opcode::None:
         if constexpr (!kTracing) pc = instruction.first;
         break;
@@ -127,27 +124,27 @@ void Cycle(MachineState& state) {
         state.CompareFlag = flag;
         if constexpr (kTracing) {
           state.TraceLine("Compare result is " + std::to_string(flag));
-        } else if (pc + 1 < lineCount && IsJump(code[pc + 1].opcode)) {
+        } else if (IsJump(code[pc + 1].opcode)) {
           // The jump that follows a compare in nearly every program runs at once.
           const Instruction& jump = code[++pc];
-          if (jump.target >= 0 && JumpTaken(jump.opcode, flag)) pc = Landing<kTracing>(jump);
+          if (jump.target >= 0 && JumpTaken(jump.opcode, flag)) pc = Landing<kTracing>(code, jump);
         }
         break;
       // A jump whose label no line equals goes on with the next line.
       case Opcode::JMP:
-        if (instruction.target >= 0) pc = Landing<kTracing>(instruction);
+        if (instruction.target >= 0) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::JME:
-        if (instruction.target >= 0 && flag == 0) pc = Landing<kTracing>(instruction);
+        if (instruction.target >= 0 && flag == 0) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::JMG:
-        if (instruction.target >= 0 && flag == 1) pc = Landing<kTracing>(instruction);
+        if (instruction.target >= 0 && flag == 1) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::JMS:
-        if (instruction.target >= 0 && flag == 2) pc = Landing<kTracing>(instruction);
+        if (instruction.target >= 0 && flag == 2) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::JMNE:
-        if (instruction.target >= 0 && flag != 0) pc = Landing<kTracing>(instruction);
+        if (instruction.target >= 0 && flag != 0) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::PTR2: ReadAddress(state, instruction); break;
       case Opcode::STR:
@@ -157,13 +154,16 @@ void Cycle(MachineState& state) {
       case Opcode::GOTO:
         state.ReturnPoints.push_back(pc);
         if (instruction.target < 0) return BlockNotFound(state);
-        pc = Landing<kTracing>(instruction);
+        pc = Landing<kTracing>(code, instruction);
         if constexpr (kTracing) state.TraceLine("GOTO JMP");
         break;
       case Opcode::EXT: return;
       case Opcode::RET:
-        if (Return(state) == Flow::EndRun) return;
-        pc = state.ProgramCounter;
+        // Back to the latest GOTO, so that the line after it runs next.
+        if (state.ReturnPoints.empty()) return NoReturnPoint();
+        pc = state.ReturnPoints.back();
+        state.ReturnPoints.pop_back();
+        if constexpr (kTracing) TraceReturn(state, pc);
         break;
       case Opcode::CALL:
         if (CallLibrary(state, instruction) == Flow::EndRun) return;

@@ -29,7 +29,7 @@ Opcode RecognizeOpcode(std::string_view line) {
 
 int RemovedCharacters(Opcode opcode) {
   // The enum lists the words in table order after None.
-  if (opcode == Opcode::None) return 0;
+  if (opcode == Opcode::None || opcode == Opcode::End) return 0;
   return kOpcodes[static_cast<size_t>(opcode) - 1].removed;
 }
 

@@ -132,7 +132,8 @@ Instruction DecodeLine(std::string_view line, Opcode opcode, OperandTables& tabl
     case Opcode::EXT:
     case Opcode::RET:
     case Opcode::CALL:
-    case Opcode::EVAL: break;
+    case Opcode::EVAL:
+    case Opcode::End: break;
   }
   return instruction;
 }

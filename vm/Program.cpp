@@ -35,11 +35,13 @@ std::string_view Program::Line(int index) const {
 }
 
 void Program::Decode() {
-  code_.reserve(spans_.size());
+  code_.reserve(spans_.size() + 1);
   for (int i = 0; i < Count(); ++i) {
     std::string_view line = Line(i);
     code_.push_back(DecodeLine(line, RecognizeOpcode(line), tables_));
   }
+  code_.push_back(Instruction{});
+  code_.back().opcode = Opcode::End;
   for (int i = Count() - 1; i >= 0; --i) {
     Instruction& instruction = code_[static_cast<size_t>(i)];
     if (instruction.opcode != Opcode::None) continue;
@@ -80,7 +82,7 @@ void Program::ResolveLabels() {
     Instruction& instruction = code_[static_cast<size_t>(i)];
     if (!TakesLabel(instruction.opcode)) continue;
     size_t id = static_cast<size_t>(instruction.target);
-    SetTarget(i, firstLines[id]);
+    instruction.target = firstLines[id];
     std::string_view label = OperandText(Line(i), instruction.opcode);
     if (label.empty()) emptyLabelJumps_.push_back(i);
     if (watched[id]) watches_[std::string(label)].jumps.push_back(i);
@@ -92,8 +94,10 @@ void Program::EmptyLine(int index) {
   if (span.length == 0) return;
   const std::string oldText(Line(index));
   span.length = 0;
+  // An ignored line now, which ends where the run of ignored lines after it ends.
+  const Instruction& next = code_[static_cast<size_t>(index) + 1];
   code_[static_cast<size_t>(index)] = Instruction{};
-  code_[static_cast<size_t>(index)].first = index;
+  code_[static_cast<size_t>(index)].first = next.opcode == Opcode::None ? next.first : index;
   auto watch = watches_.find(oldText);
   if (watch != watches_.end()) {
     int32_t first = -1;
@@ -103,20 +107,11 @@ void Program::EmptyLine(int index) {
         break;
       }
     }
-    for (int32_t jump : watch->second.jumps) SetTarget(jump, first);
+    for (int32_t jump : watch->second.jumps) code_[static_cast<size_t>(jump)].target = first;
   }
   for (int32_t jump : emptyLabelJumps_) {
-    int32_t target = code_[static_cast<size_t>(jump)].target;
-    if (target < 0 || index < target) SetTarget(jump, index);
-  }
-}
-
-void Program::SetTarget(int32_t jump, int32_t target) {
-  Instruction& instruction = code_[static_cast<size_t>(jump)];
-  instruction.target = target;
-  instruction.second = target;
-  if (target >= 0 && target + 1 < Count() && OpcodeAt(target + 1) == Opcode::None) {
-    instruction.second = code_[static_cast<size_t>(target) + 1].first;
+    int32_t& target = code_[static_cast<size_t>(jump)].target;
+    if (target < 0 || index < target) target = index;
   }
 }
 

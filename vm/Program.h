@@ -25,6 +25,7 @@ class Program {
   std::string_view Line(int index) const;
   Opcode OpcodeAt(int index) const { return code_[static_cast<size_t>(index)].opcode; }
 
+  // The records, one per line, and after them one whose opcode is End.
   Instruction* Code() { return code_.data(); }
   const Instruction& At(int index) const { return code_[static_cast<size_t>(index)]; }
   Instruction& At(int index) { return code_[static_cast<size_t>(index)]; }
@@ -47,8 +48,6 @@ class Program {
 
   void Decode();
   void ResolveLabels();
-  // Sets a jump's target and its landing.
-  void SetTarget(int32_t jump, int32_t target);
 
   std::string text_;
   std::vector<LineSpan> spans_;

@@ -162,8 +162,10 @@ def check(old, new, seed, folder):
     stdin = choose(rng, [b"", b"line\n", b"a\nb\n"])
     first, second = run(old, path, args, stdin), run(new, path, args, stdin)
     os.remove(path)
+    # A run that never ends may end sooner in one build, when its return points fill the memory.
+    out_of_memory = lambda outcome: outcome is None or b"EOutOfMemory" in outcome[1]
     if first is None or second is None:
-        return "timeout" if first is None and second is None else (seed, text, args, "one run timed out")
+        return "timeout" if out_of_memory(first) and out_of_memory(second) else (seed, text, args, "one run timed out")
     addresses = "PTR" in text or "STR" in text
     a, b = normalised(first, addresses), normalised(second, addresses)
     return "same" if a == b else (seed, text, args, a, b)
