@@ -153,6 +153,15 @@ def normalised(outcome, addresses):
 
 
 def check(old, new, seed, folder):
+    try:
+        return compare(old, new, seed, folder)
+    finally:
+        path = os.path.join(folder, "p%d.txt" % seed)
+        if os.path.exists(path):
+            os.remove(path)
+
+
+def compare(old, new, seed, folder):
     rng = random.Random(seed)
     text = program(rng)
     path = os.path.join(folder, "p%d.txt" % seed)
@@ -161,13 +170,17 @@ def check(old, new, seed, folder):
     args = ["-d"] if rng.random() < 0.6 else []
     stdin = choose(rng, [b"", b"line\n", b"a\nb\n"])
     first, second = run(old, path, args, stdin), run(new, path, args, stdin)
-    os.remove(path)
     # A run that never ends may end sooner in one build, when its return points fill the memory.
     out_of_memory = lambda outcome: outcome is None or b"EOutOfMemory" in outcome[1]
     if first is None or second is None:
         return "timeout" if out_of_memory(first) and out_of_memory(second) else (seed, text, args, "one run timed out")
     addresses = "PTR" in text or "STR" in text
     a, b = normalised(first, addresses), normalised(second, addresses)
+    if a != b and addresses:
+        # Values computed from an address may differ from one run to the next of one build.
+        again = run(old, path, args, stdin)
+        if again is None or normalised(again, addresses) != a:
+            return "varies"
     return "same" if a == b else (seed, text, args, a, b)
 
 
@@ -178,8 +191,8 @@ def main():
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(4) as pool:
         results = list(pool.map(lambda seed: check(old, new, seed, folder), range(start, start + count)))
     differences = [r for r in results if isinstance(r, tuple)]
-    print("compared %d programs: %d the same, %d timed out in both, %d different" %
-          (count, results.count("same"), results.count("timeout"), len(differences)))
+    print("compared %d programs: %d the same, %d timed out in both, %d vary with addresses, %d different" %
+          (count, results.count("same"), results.count("timeout"), results.count("varies"), len(differences)))
     for difference in differences[:5]:
         print("--- seed %d, args %s\n%s" % (difference[0], difference[2], difference[1]))
         for outcome in difference[3:]:
