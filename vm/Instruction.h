@@ -34,21 +34,23 @@ struct IndexedReference {
   Operand base;
 };
 
-// Sixteen bytes per line.
+// Twelve bytes per line.
 struct Instruction {
   Opcode opcode = Opcode::None;
   OperandKind firstKind = OperandKind::None;
   OperandKind secondKind = OperandKind::None;
+  bool emptied = false;  // a NEW line that has run: its text is empty now
   // An ignored line: first is the last line of the run of ignored lines that it begins,
   // which a run without the trace passes over at once.
   int32_t first = 0;
   int32_t second = 0;
-  // Jumps and GOTO: the first line equal to the label, or -1. CALL and EVAL: their site in
-  // the program's tables once the line has run, -1 before.
-  int32_t target = -1;
 
   Operand First() const { return {firstKind, first}; }
   Operand Second() const { return {secondKind, second}; }
+  // Jumps and GOTO: the first line equal to the label, or -1. CALL and EVAL: their site in
+  // the run's tables once the line has run, -1 before. Kept where a second operand would be.
+  int32_t& Target() { return second; }
+  int32_t Target() const { return second; }
 };
 
 }  // namespace tavix::vm

@@ -73,7 +73,7 @@ bool IsJump(Opcode opcode) {
 // line. Without the trace, the ignored lines after the target are passed over too.
 template <bool kTracing>
 [[gnu::always_inline]] inline int32_t Landing(const Instruction* code, const Instruction& instruction) {
-  const int32_t target = instruction.target;
+  const int32_t target = instruction.Target();
   if constexpr (!kTracing) {
     const Instruction& next = code[target + 1];
     if (next.opcode == Opcode::None) return next.first;
@@ -127,24 +127,24 @@ void Cycle(MachineState& state) {
         } else if (IsJump(code[pc + 1].opcode)) {
           // The jump that follows a compare in nearly every program runs at once.
           const Instruction& jump = code[++pc];
-          if (jump.target >= 0 && JumpTaken(jump.opcode, flag)) pc = Landing<kTracing>(code, jump);
+          if (jump.Target() >= 0 && JumpTaken(jump.opcode, flag)) pc = Landing<kTracing>(code, jump);
         }
         break;
       // A jump whose label no line equals goes on with the next line.
       case Opcode::JMP:
-        if (instruction.target >= 0) pc = Landing<kTracing>(code, instruction);
+        if (instruction.Target() >= 0) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::JME:
-        if (instruction.target >= 0 && flag == 0) pc = Landing<kTracing>(code, instruction);
+        if (instruction.Target() >= 0 && flag == 0) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::JMG:
-        if (instruction.target >= 0 && flag == 1) pc = Landing<kTracing>(code, instruction);
+        if (instruction.Target() >= 0 && flag == 1) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::JMS:
-        if (instruction.target >= 0 && flag == 2) pc = Landing<kTracing>(code, instruction);
+        if (instruction.Target() >= 0 && flag == 2) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::JMNE:
-        if (instruction.target >= 0 && flag != 0) pc = Landing<kTracing>(code, instruction);
+        if (instruction.Target() >= 0 && flag != 0) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::PTR2: ReadAddress(state, instruction); break;
       case Opcode::STR:
@@ -153,7 +153,7 @@ void Cycle(MachineState& state) {
       case Opcode::PTR: AddressOf(state, instruction); break;
       case Opcode::GOTO:
         state.ReturnPoints.push_back(pc);
-        if (instruction.target < 0) return BlockNotFound(state);
+        if (instruction.Target() < 0) return BlockNotFound(state);
         pc = Landing<kTracing>(code, instruction);
         if constexpr (kTracing) state.TraceLine("GOTO JMP");
         break;

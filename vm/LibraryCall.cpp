@@ -94,12 +94,12 @@ void KeepWhenHeld(CallSite& site) {
 
 // The names of a CALL line, read the first time the line runs.
 CallSite& SiteOf(MachineState& state, Instruction& instruction) {
-  if (instruction.target < 0) {
+  if (instruction.Target() < 0) {
     OperandPair operands = SplitOperands(OperandText(state.CurrentLine(), Opcode::CALL));
     state.CallSites.push_back(CallSite{std::string(operands.first), Trim(operands.second)});
-    instruction.target = static_cast<int32_t>(state.CallSites.size() - 1);
+    instruction.Target() = static_cast<int32_t>(state.CallSites.size() - 1);
   }
-  return state.CallSites[static_cast<size_t>(instruction.target)];
+  return state.CallSites[static_cast<size_t>(instruction.Target())];
 }
 
 }  // namespace

@@ -118,21 +118,21 @@ Instruction DecodeLine(std::string_view line, Opcode opcode, OperandTables& tabl
     }
     case Opcode::PTR:
     case Opcode::PTR2: set(ReadReference(OperandText(line, opcode), tables), {}); break;
+    case Opcode::JMP:
+    case Opcode::JME:
+    case Opcode::JMG:
+    case Opcode::JMS:
+    case Opcode::JMNE:
+    case Opcode::GOTO:
+    case Opcode::CALL:
+    case Opcode::EVAL: instruction.Target() = -1; break;
     case Opcode::None:
     case Opcode::NEW:
     case Opcode::POP1:
     case Opcode::POPA:
-    case Opcode::JMP:
-    case Opcode::JME:
-    case Opcode::JMG:
     case Opcode::STR:
-    case Opcode::JMS:
-    case Opcode::JMNE:
-    case Opcode::GOTO:
     case Opcode::EXT:
     case Opcode::RET:
-    case Opcode::CALL:
-    case Opcode::EVAL:
     case Opcode::End: break;
   }
   return instruction;

@@ -20,7 +20,7 @@ class Program {
   explicit Program(std::string text);
   explicit Program(const LineList& lines);
 
-  int Count() const { return static_cast<int>(spans_.size()); }
+  int Count() const { return static_cast<int>(starts_.size()); }
   // EStringListError outside 0 .. Count() - 1.
   std::string_view Line(int index) const;
   Opcode OpcodeAt(int index) const { return code_[static_cast<size_t>(index)].opcode; }
@@ -36,21 +36,22 @@ class Program {
   void EmptyLine(int index);
 
  private:
-  struct LineSpan {
-    uint32_t start;
-    uint32_t length;
-  };
   // The jumps that use a label equal to the text of a NEW line, and the lines with that text.
   struct LabelWatch {
     std::vector<int32_t> jumps;
     std::vector<int32_t> lines;  // ascending; lines emptied by NEW are passed over
   };
 
+  // The text that line i was loaded with.
+  std::string_view TextOf(size_t i) const;
   void Decode();
   void ResolveLabels();
 
+  // The lines lie in the text, each followed by its line break (CR LF, CR or LF) but the
+  // last, whose length is kept.
   std::string text_;
-  std::vector<LineSpan> spans_;
+  std::vector<uint32_t> starts_;
+  uint32_t lastLength_ = 0;
   std::vector<Instruction> code_;
   OperandTables tables_;
   std::unordered_map<std::string, LabelWatch> watches_;
