@@ -64,8 +64,8 @@ void TraceArithmetic(MachineState& state, const char* words, int32_t value);
 
 // Runs one instruction of the family. A "$" source gives ADD the id it names and the
 // others that variable's value, and is read before anything else; the destination is
-// resolved once, before anything changes.
-template <Opcode kOpcode>
+// resolved once, before anything changes. kTracing: whether the run traces.
+template <Opcode kOpcode, bool kTracing>
 [[gnu::always_inline]] inline void Arithmetic(MachineState& state, const Instruction& instruction) {
   constexpr ArithmeticRule rule = RuleOf(kOpcode);
   const OperandTables& tables = state.ProgramLines.Tables();
@@ -97,7 +97,7 @@ template <Opcode kOpcode>
   int32_t& destination = state.Variable(destinationId);
   destination = Combine<kOpcode>(destination, value);
   if constexpr (rule.result == ResultRegister::NewValue) state.Variable(0) = destination;
-  if (state.Tracing) TraceArithmetic(state, rule.traceWords, destination);
+  if constexpr (kTracing) TraceArithmetic(state, rule.traceWords, destination);
 }
 
 }  // namespace tavix::vm

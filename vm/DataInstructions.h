@@ -10,7 +10,8 @@ Flow RejectMove(MachineState& state);
 void TraceMove(MachineState& state, bool substituted, int32_t value);
 
 // Assigns a number or a variable's value to a variable. The source is read whole before
-// the destination is resolved.
+// the destination is resolved. kTracing: whether the run traces.
+template <bool kTracing>
 [[gnu::always_inline]] inline Flow Move(MachineState& state, const Instruction& instruction) {
   const Operand source = instruction.Second();
   const Operand destination = instruction.First();
@@ -27,7 +28,7 @@ void TraceMove(MachineState& state, bool substituted, int32_t value);
   const int32_t id = destination.kind == OperandKind::Variable ? destination.value
                                                                 : CheckVariableId(state, tables, destination);
   state.Variable(id) = value;
-  if (state.Tracing) TraceMove(state, IsSubstituted(source.kind), value);
+  if constexpr (kTracing) TraceMove(state, IsSubstituted(source.kind), value);
   return Flow::Next;
 }
 

@@ -41,7 +41,8 @@ struct Instruction {
   OperandKind secondKind = OperandKind::None;
   bool emptied = false;  // a NEW line that has run: its text is empty now
   // An ignored line: first is the last line of the run of ignored lines that it begins,
-  // which a run without the trace passes over at once.
+  // which a run without the trace passes over at once. A jump: bit f of first is set when
+  // it jumps at compare flag f.
   int32_t first = 0;
   int32_t second = 0;
 

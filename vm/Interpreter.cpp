@@ -53,20 +53,16 @@ void EndOfProgram(MachineState& state) {
   Console::ReadLine();
 }
 
-// Whether a jump's condition holds for the compare flag.
-[[gnu::always_inline]] inline bool JumpTaken(Opcode opcode, int32_t flag) {
-  switch (opcode) {
-    case Opcode::JME: return flag == 0;
-    case Opcode::JMG: return flag == 1;
-    case Opcode::JMS: return flag == 2;
-    case Opcode::JMNE: return flag != 0;
-    default: return true;
-  }
+// Whether a jump jumps at the compare flag.
+[[gnu::always_inline]] inline bool JumpTaken(const Instruction& jump, int32_t flag) {
+  return ((jump.first >> flag) & 1) != 0;
 }
 
 bool IsJump(Opcode opcode) {
-  return opcode == Opcode::JMP || opcode == Opcode::JME || opcode == Opcode::JMG || opcode == Opcode::JMS ||
-         opcode == Opcode::JMNE;
+  constexpr uint32_t kJumps = 1u << static_cast<int>(Opcode::JMP) | 1u << static_cast<int>(Opcode::JME) |
+                              1u << static_cast<int>(Opcode::JMG) | 1u << static_cast<int>(Opcode::JMS) |
+                              1u << static_cast<int>(Opcode::JMNE);
+  return ((kJumps >> static_cast<int>(opcode)) & 1u) != 0;
 }
 
 // Where a taken jump or GOTO goes: its target, from which the cycle goes on with the next
@@ -103,48 +99,64 @@ void Cycle(MachineState& state) {
         if constexpr (!kTracing) pc = instruction.first;
         break;
       case Opcode::PUSH:
-        if (Push(state, instruction) == Flow::EndRun) return;
+        if (Push<kTracing>(state, instruction) == Flow::EndRun) return;
         break;
       case Opcode::MOV:
-        if (Move(state, instruction) == Flow::EndRun) return;
+      move:
+        if (Move<kTracing>(state, code[pc]) == Flow::EndRun) return;
         break;
       case Opcode::NEW: New(state); break;
-      case Opcode::ADD: Arithmetic<Opcode::ADD>(state, instruction); break;
-      case Opcode::SUB: Arithmetic<Opcode::SUB>(state, instruction); break;
-      case Opcode::MUL: Arithmetic<Opcode::MUL>(state, instruction); break;
-      case Opcode::DIV: Arithmetic<Opcode::DIV>(state, instruction); break;
-      case Opcode::MOD: Arithmetic<Opcode::MOD>(state, instruction); break;
-      case Opcode::AND: Arithmetic<Opcode::AND>(state, instruction); break;
-      case Opcode::OR: Arithmetic<Opcode::OR>(state, instruction); break;
-      case Opcode::XOR: Arithmetic<Opcode::XOR>(state, instruction); break;
-      case Opcode::POP1: Pop1(state); break;
-      case Opcode::POPA: PopAll(state); break;
+      case Opcode::ADD:
+        Arithmetic<Opcode::ADD, kTracing>(state, instruction);
+        // A counted loop adds to its counter and compares it next: without the trace, the
+        // compare runs at once.
+        if (!kTracing && code[pc + 1].opcode == Opcode::CMP) {
+          state.ProgramCounter = ++pc;
+          goto compare;
+        }
+        break;
+      case Opcode::SUB: Arithmetic<Opcode::SUB, kTracing>(state, instruction); break;
+      case Opcode::MUL: Arithmetic<Opcode::MUL, kTracing>(state, instruction); break;
+      case Opcode::DIV: Arithmetic<Opcode::DIV, kTracing>(state, instruction); break;
+      case Opcode::MOD: Arithmetic<Opcode::MOD, kTracing>(state, instruction); break;
+      case Opcode::AND: Arithmetic<Opcode::AND, kTracing>(state, instruction); break;
+      case Opcode::OR: Arithmetic<Opcode::OR, kTracing>(state, instruction); break;
+      case Opcode::XOR: Arithmetic<Opcode::XOR, kTracing>(state, instruction); break;
+      case Opcode::POP1:
+        Pop1<kTracing>(state);
+        // A procedure's prologue moves each popped parameter into its variable.
+        if (!kTracing && code[pc + 1].opcode == Opcode::MOV) {
+          state.ProgramCounter = ++pc;
+          goto move;
+        }
+        break;
+      case Opcode::POPA:
+        PopAll<kTracing>(state);
+        // A procedure returns after it has emptied the stack.
+        if (!kTracing && code[pc + 1].opcode == Opcode::RET) {
+          state.ProgramCounter = ++pc;
+          goto ret;
+        }
+        break;
       case Opcode::CMP:
-        flag = Compare(state, instruction);
+      compare:
+        flag = Compare(state, code[pc]);
         state.CompareFlag = flag;
         if constexpr (kTracing) {
           state.TraceLine("Compare result is " + std::to_string(flag));
         } else if (IsJump(code[pc + 1].opcode)) {
           // The jump that follows a compare in nearly every program runs at once.
           const Instruction& jump = code[++pc];
-          if (jump.Target() >= 0 && JumpTaken(jump.opcode, flag)) pc = Landing<kTracing>(code, jump);
+          if (jump.Target() >= 0 && JumpTaken(jump, flag)) pc = Landing<kTracing>(code, jump);
         }
         break;
       // A jump whose label no line equals goes on with the next line.
       case Opcode::JMP:
-        if (instruction.Target() >= 0) pc = Landing<kTracing>(code, instruction);
-        break;
       case Opcode::JME:
-        if (instruction.Target() >= 0 && flag == 0) pc = Landing<kTracing>(code, instruction);
-        break;
       case Opcode::JMG:
-        if (instruction.Target() >= 0 && flag == 1) pc = Landing<kTracing>(code, instruction);
-        break;
       case Opcode::JMS:
-        if (instruction.Target() >= 0 && flag == 2) pc = Landing<kTracing>(code, instruction);
-        break;
       case Opcode::JMNE:
-        if (instruction.Target() >= 0 && flag != 0) pc = Landing<kTracing>(code, instruction);
+        if (instruction.Target() >= 0 && JumpTaken(instruction, flag)) pc = Landing<kTracing>(code, instruction);
         break;
       case Opcode::PTR2: ReadAddress(state, instruction); break;
       case Opcode::STR:
@@ -159,6 +171,7 @@ void Cycle(MachineState& state) {
         break;
       case Opcode::EXT: return;
       case Opcode::RET:
+      ret:
         // Back to the latest GOTO, so that the line after it runs next.
         if (state.ReturnPoints.empty()) return NoReturnPoint();
         pc = state.ReturnPoints.back();

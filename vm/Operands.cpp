@@ -33,6 +33,17 @@ Operand ReadCheckedDestination(std::string_view text, OperandTables& tables) {
   return ReadReference(text, tables);
 }
 
+// The compare flags (0 equal, 1 greater, 2 smaller) at which a jump jumps, one bit each.
+int32_t JumpFlags(Opcode opcode) {
+  switch (opcode) {
+    case Opcode::JME: return 0b001;
+    case Opcode::JMG: return 0b010;
+    case Opcode::JMS: return 0b100;
+    case Opcode::JMNE: return 0b110;
+    default: return 0b111;
+  }
+}
+
 // The source of MOV (after its soft test), of ADD, and of the rest of the family.
 Operand ReadSource(Opcode opcode, std::string_view text, OperandTables& tables) {
   if (opcode == Opcode::ADD) return ReadAddSource(text, tables);
@@ -123,6 +134,9 @@ Instruction DecodeLine(std::string_view line, Opcode opcode, OperandTables& tabl
     case Opcode::JMG:
     case Opcode::JMS:
     case Opcode::JMNE:
+      instruction.first = JumpFlags(opcode);
+      instruction.Target() = -1;
+      break;
     case Opcode::GOTO:
     case Opcode::CALL:
     case Opcode::EVAL: instruction.Target() = -1; break;
