@@ -24,28 +24,37 @@ inline bool IsOperatorCharacter(char c) {
   }
 }
 
-// The expression trimmed and without blanks, each operand text between operator characters
-// (an empty one too: before a leading, between two adjacent and after a trailing operator)
-// replaced by mapOperand of it, the operators kept in their places. An empty text stays empty.
-template <typename MapOperand>
-std::string MapOperands(std::string_view expression, MapOperand mapOperand) {
+// Visits the expression trimmed and without blanks: onOperand(text) for each operand text
+// between operator characters (an empty one too: before a leading, between two adjacent and
+// after a trailing operator) and onOperator(c) for each operator, in their order. An empty
+// text has no operand.
+template <typename OnOperand, typename OnOperator>
+void VisitOperands(std::string_view expression, OnOperand onOperand, OnOperator onOperator) {
   std::string compact;
-  for (char c : Trim(expression)) {
+  for (char c : TrimmedView(expression)) {
     if (c != ' ') compact += c;
   }
-  if (compact.empty()) return {};
-  std::string result;
+  if (compact.empty()) return;
   std::string operand;
   for (char c : compact) {
     if (!IsOperatorCharacter(c)) {
       operand += c;
       continue;
     }
-    result += mapOperand(operand);
-    result += c;
+    onOperand(operand);
+    onOperator(c);
     operand.clear();
   }
-  result += mapOperand(operand);
+  onOperand(operand);
+}
+
+// The expression trimmed and without blanks, each operand text replaced by mapOperand of it,
+// the operators kept in their places. An empty text stays empty.
+template <typename MapOperand>
+std::string MapOperands(std::string_view expression, MapOperand mapOperand) {
+  std::string result;
+  VisitOperands(
+      expression, [&](const std::string& operand) { result += mapOperand(operand); }, [&](char c) { result += c; });
   return result;
 }
 

@@ -10,8 +10,12 @@ namespace tavix::vm {
 
 // An expression error gives 0 without a message; the value rounds halfway to even, and its
 // low 32 bits are kept (EInvalidOp beyond 64 bits).
-Flow Evaluate(MachineState& state, Instruction&) {
-  const std::string text = SubstituteVariables(state, OperandText(state.CurrentLine(), Opcode::EVAL));
+Flow Evaluate(MachineState& state, Instruction& instruction) {
+  if (instruction.Target() < 0) {
+    state.EvalSites.emplace_back(OperandText(state.CurrentLine(), Opcode::EVAL));
+    instruction.Target() = static_cast<int32_t>(state.EvalSites.size() - 1);
+  }
+  const std::string text = state.EvalSites[static_cast<size_t>(instruction.Target())].Substitute(state);
   if (state.Tracing) state.TraceLine("PEvaluate: " + text);
   const long double value = state.Evaluator.Evaluate(text);
   state.Variable(0) = Low32(RoundToInt64(value));

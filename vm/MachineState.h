@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vm/CallSite.h"
+#include "vm/EvalSite.h"
 #include "vm/ExpressionParser.h"
 #include "vm/Program.h"
 
@@ -58,6 +59,7 @@ struct MachineState {
   // is set afresh by every evaluation.
   TExpressionParser Evaluator;
   std::vector<CallSite> CallSites;  // one for each CALL line that has run
+  std::vector<EvalSite> EvalSites;  // one for each EVAL line that has run
 };
 
 }  // namespace tavix::vm
