@@ -1,5 +1,12 @@
-# Sourced by the benchmarks: the same counting loop in Tavix opcode text and in Lua, with
-# a body that runs in every pass.
+# Sourced by the benchmarks, with their arguments [TAVIXVM] [PASSES] [ROUNDS] and the
+# default number of passes in default_passes: sets vm, passes, rounds, here and a work
+# folder that goes at exit, and gives the same counting loop in Tavix opcode text and in
+# Lua, with a body that runs in every pass.
+vm=${1:-build/bin/tavixvm}
+passes=${2:-$default_passes}
+rounds=${3:-5}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # tavix_loop FILE PASSES [BODY]: $14 counts from 0 to PASSES; the procedure ::f returns
 # its one argument as the compiler writes it.

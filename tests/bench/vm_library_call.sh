@@ -3,13 +3,9 @@
 # library, cost per call (the loop around it subtracted on both sides).
 # Usage: tests/bench/vm_library_call.sh [build/bin/tavixvm] [PASSES] [ROUNDS]
 set -eu
-vm=${1:-build/bin/tavixvm}
-passes=${2:-1000000}
-rounds=${3:-5}
 here=$(cd "$(dirname "$0")" && pwd)
+default_passes=1000000
 . "$here/loops.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 tavix_loop "$work/call.txt" "$passes" 'PUSH -5\nCALL c abs\nPOPA\n'
 tavix_loop "$work/nocall.txt" "$passes"

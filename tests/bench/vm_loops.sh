@@ -4,13 +4,9 @@
 # MOV, POPA, RET), cost per pass and per call.
 # Usage: tests/bench/vm_loops.sh [build/bin/tavixvm] [PASSES] [ROUNDS]
 set -eu
-vm=${1:-build/bin/tavixvm}
-passes=${2:-10000000}
-rounds=${3:-5}
 here=$(cd "$(dirname "$0")" && pwd)
+default_passes=10000000
 . "$here/loops.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 tavix_loop "$work/count.txt" "$passes"
 tavix_loop "$work/count1.txt" 1
