@@ -60,7 +60,7 @@ std::string_view OperandText(std::string_view line, Opcode opcode) {
 
 OperandPair SplitOperands(std::string_view text) {
   size_t blank = text.find(' ');
-  if (blank == std::string_view::npos) return {std::string_view(), text.substr(text.empty() ? 0 : 1)};
+  if (blank == std::string_view::npos) return {text.substr(0, 0), text.substr(text.empty() ? 0 : 1)};
   return {text.substr(0, blank), text.substr(blank + 1)};
 }
 

@@ -33,7 +33,7 @@ Program::Program(const LineList& lines) : Program(lines.Text()) {}
 std::string_view Program::Line(int index) const {
   if (index < 0 || index >= Count()) RaiseListIndex(index);
   const size_t i = static_cast<size_t>(index);
-  if (code_.size() > i && code_[i].emptied) return {};
+  if (code_.size() > i && code_[i].emptied) return std::string_view(text_).substr(0, 0);
   return TextOf(i);
 }
 
