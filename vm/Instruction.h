@@ -53,5 +53,6 @@ struct Instruction {
   int32_t& Target() { return second; }
   int32_t Target() const { return second; }
 };
+static_assert(sizeof(Instruction) == 12, "a record is twelve bytes, the load's memory a line rests on it");
 
 }  // namespace tavix::vm
