@@ -41,19 +41,29 @@ class LineList {
   std::vector<std::string> lines_;
 };
 
-// Calls visit with each line of a text, as views into it, by the rules above.
+// Calls visit(start, length) for each line of a text split by the rules above, in order:
+// the text ends at its first NUL byte, and a line break at the very end adds no empty line.
 template <typename Visit>
-void ForEachLine(std::string_view text, Visit visit) {
+void VisitLines(std::string_view text, Visit visit) {
   text = text.substr(0, text.find('\0'));
   size_t start = 0;
-  for (size_t at = 0; at < text.size(); ++at) {
-    char c = text[at];
-    if (c != '\r' && c != '\n') continue;
-    visit(text.substr(start, at - start));
-    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-    start = at + 1;
+  for (size_t pos = 0; pos < text.size();) {
+    char c = text[pos];
+    if (c != '\r' && c != '\n') {
+      ++pos;
+      continue;
+    }
+    visit(start, pos - start);
+    pos += (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
+    start = pos;
   }
-  if (start < text.size()) visit(text.substr(start));  // a final line break adds no empty line
+  if (start < text.size()) visit(start, text.size() - start);
+}
+
+// Calls visit with each line of a text, as views into it, by the same rules.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  VisitLines(text, [&](size_t start, size_t length) { visit(text.substr(start, length)); });
 }
 
 // Splits a text into lines by the rules above.

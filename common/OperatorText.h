@@ -24,12 +24,12 @@ inline bool IsOperatorCharacter(char c) {
   }
 }
 
-// The expression trimmed and without blanks, each operand text between operator characters
-// (an empty one too: before a leading, between two adjacent and after a trailing operator)
-// written behind out by appendOperand(out, operand), the operators kept in their places. An
-// empty text writes nothing.
-template <typename AppendOperand>
-void AppendMappedOperands(std::string& out, std::string_view expression, AppendOperand appendOperand) {
+// Visits the expression trimmed and without blanks: onOperand(text) for each operand text
+// between operator characters (an empty one too: before a leading, between two adjacent and
+// after a trailing operator) and onOperator(c) for each operator, in their order. An empty
+// text has no operand.
+template <typename OnOperand, typename OnOperator>
+void VisitOperands(std::string_view expression, OnOperand onOperand, OnOperator onOperator) {
   std::string compact;
   for (char c : TrimView(expression)) {
     if (c != ' ') compact += c;
@@ -39,11 +39,19 @@ void AppendMappedOperands(std::string& out, std::string_view expression, AppendO
   size_t start = 0;
   for (size_t at = 0; at < text.size(); ++at) {
     if (!IsOperatorCharacter(text[at])) continue;
-    appendOperand(out, text.substr(start, at - start));
-    out += text[at];
+    onOperand(text.substr(start, at - start));
+    onOperator(text[at]);
     start = at + 1;
   }
-  appendOperand(out, text.substr(start));
+  onOperand(text.substr(start));
+}
+
+// The visited expression written behind out, each operand text written by
+// appendOperand(out, operand), the operators kept in their places.
+template <typename AppendOperand>
+void AppendMappedOperands(std::string& out, std::string_view expression, AppendOperand appendOperand) {
+  VisitOperands(
+      expression, [&](std::string_view operand) { appendOperand(out, operand); }, [&](char c) { out += c; });
 }
 
 // The same as a text, each operand text replaced by mapOperand of it.

@@ -6,7 +6,7 @@
 #include "vm/FaultGuard.h"
 #include "vm/Instructions.h"
 #include "vm/Native.h"
-#include "vm/Operands.h"
+#include "vm/OperandValues.h"
 
 namespace tavix::vm {
 namespace {
@@ -21,7 +21,7 @@ int32_t AddressValue(const void* address) {
 // Keeps the literal, zero-terminated, at one address for the rest of the run; $0 := that
 // address, or 0 for the empty text. All slots in use end the run.
 Flow StoreString(MachineState& state) {
-  std::string text = CopyFrom(state.CurrentLine, RemovedCharacters(Opcode::STR) + 1);
+  std::string text = CopyFrom(state.CurrentLine(), RemovedCharacters(Opcode::STR) + 1);
   if (!text.empty()) text.pop_back();  // the closing double quote, whatever it is
   if (state.StringSlotCount >= kStringSlotLimit) {
     Console::MessageBox(std::to_string(state.ProgramCounter) + ": Too many strings!");
@@ -35,18 +35,18 @@ Flow StoreString(MachineState& state) {
 }
 
 // $0 := the address of a variable in the one block of variables.
-Flow AddressOf(MachineState& state) {
-  int32_t id = ResolveOperandIndex(state, OperandText(state.CurrentLine, Opcode::PTR));
+Flow AddressOf(MachineState& state, const Instruction& instruction) {
+  int32_t id = ResolveId(state, state.ProgramLines.Tables(), instruction.First());
   int32_t address = AddressValue(&state.Variable(id));
   state.Variable(0) = address;
-  state.TraceLine(std::to_string(id) + " addr is: 0x" + HexText(static_cast<uint32_t>(address), 2));
+  if (state.Tracing) state.TraceLine(std::to_string(id) + " addr is: 0x" + HexText(static_cast<uint32_t>(address), 2));
   return Flow::Next;
 }
 
 // Writes the address that a variable holds to the standard output, in every run, and
 // reads the 32-bit word there into $0; an unreadable address is an access violation.
-Flow ReadAddress(MachineState& state) {
-  int32_t address = state.Variable(ResolveOperandIndex(state, OperandText(state.CurrentLine, Opcode::PTR2)));
+Flow ReadAddress(MachineState& state, const Instruction& instruction) {
+  int32_t address = state.Variable(ResolveId(state, state.ProgramLines.Tables(), instruction.First()));
   Console::WriteLine(std::to_string(address));
   int32_t word = 0;
   auto read = [&] { word = TavixReadWord(static_cast<uint32_t>(address)); };

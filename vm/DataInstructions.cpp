@@ -1,25 +1,22 @@
-// MOV, the assignment, and NEW, the counter that the end-of-program dump reaches up to.
+#include "vm/DataInstructions.h"
+
 #include "common/HexText.h"
-#include "common/IntegerText.h"
 #include "vm/Console.h"
-#include "vm/Instructions.h"
-#include "vm/Operands.h"
 
 namespace tavix::vm {
 
-// Assigns a number or a variable's value to a variable.
-Flow Move(MachineState& state) {
-  OperandPair operands = SplitOperands(OperandText(state.CurrentLine, Opcode::MOV));
-  const std::string& destination = operands.first;
-  if (!IsNumberOrIndexed(operands.second)) {
-    Console::MessageBox(std::to_string(state.ProgramCounter) + ":Assign error! Non-number value: " + operands.second);
-    return Flow::EndRun;
-  }
-  std::string source = SubstituteValue(state, operands.second);
-  int32_t value = ReadInteger(source);
-  state.Variable(CheckVariableId(state, destination)) = value;
-  if (state.Tracing) state.TraceLine("Move " + source + " to var " + destination);
-  return Flow::Next;
+Flow RejectMove(MachineState& state) {
+  OperandPair texts = SplitOperands(OperandText(state.CurrentLine(), Opcode::MOV));
+  Console::MessageBox(std::to_string(state.ProgramCounter) + ":Assign error! Non-number value: " +
+                      std::string(texts.second));
+  return Flow::EndRun;
+}
+
+// "Move", the source as read (a "$" source as its value), "to var" and the destination as written.
+void TraceMove(MachineState& state, bool substituted, int32_t value) {
+  OperandPair texts = SplitOperands(OperandText(state.CurrentLine(), Opcode::MOV));
+  std::string source = substituted ? std::to_string(value) : std::string(texts.second);
+  state.TraceLine("Move " + source + " to var " + std::string(texts.first));
 }
 
 // Counts for the trace and empties its own line, so that it acts only the first time.

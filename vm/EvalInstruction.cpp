@@ -1,5 +1,5 @@
 // EVAL: the expression with the variables' values put in, evaluated in floating point by
-// an evaluator object of its own; the value rounded to an integer goes into $0.
+// the run's evaluator; the value rounded to an integer goes into $0.
 #include "vm/ExpressionParser.h"
 #include "vm/FloatingPoint.h"
 #include "vm/Instructions.h"
@@ -10,11 +10,14 @@ namespace tavix::vm {
 
 // An expression error gives 0 without a message; the value rounds halfway to even, and its
 // low 32 bits are kept (EInvalidOp beyond 64 bits).
-Flow Evaluate(MachineState& state) {
-  const std::string text = SubstituteVariables(state, OperandText(state.CurrentLine, Opcode::EVAL));
-  TExpressionParser parser;
-  state.TraceLine("PEvaluate: " + text);
-  const long double value = parser.Evaluate(text);
+Flow Evaluate(MachineState& state, Instruction& instruction) {
+  if (instruction.Target() < 0) {
+    state.EvalSites.emplace_back(OperandText(state.CurrentLine(), Opcode::EVAL));
+    instruction.Target() = static_cast<int32_t>(state.EvalSites.size() - 1);
+  }
+  const std::string text = state.EvalSites[static_cast<size_t>(instruction.Target())].Substitute(state);
+  if (state.Tracing) state.TraceLine("PEvaluate: " + text);
+  const long double value = state.Evaluator.Evaluate(text);
   state.Variable(0) = Low32(RoundToInt64(value));
   return Flow::Next;
 }

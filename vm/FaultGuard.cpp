@@ -14,6 +14,7 @@ namespace {
 
 sigjmp_buf* volatile activeJump = nullptr;  // set only while a guarded body runs
 MemoryFault lastFault{};
+int lastSignal = 0;
 // The signals that a faulting instruction raises, and the one of abort(), with the handlers
 // that were there before.
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -46,6 +47,7 @@ void OnFault(int signal, siginfo_t* info, void* context) {
   lastFault.address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(info->si_addr));
   lastFault.write = signal == SIGSEGV && (machine->uc_mcontext.gregs[REG_ERR] & kWriteAccess) != 0;
   lastFault.hasAddress = signal == SIGSEGV || signal == SIGBUS;
+  lastSignal = signal;
   siglongjmp(*activeJump, 1);
 }
 
@@ -71,9 +73,15 @@ void Install() {
 
 std::optional<MemoryFault> RunGuarded(void (*body)(void*), void* context) {
   Install();
+  // The signal mask is not saved, which would cost a system call on every run; after a
+  // fault only the signal that the handler blocked needs unblocking again.
   sigjmp_buf jump;
-  if (sigsetjmp(jump, 1) != 0) {
+  if (sigsetjmp(jump, 0) != 0) {
     activeJump = nullptr;
+    sigset_t handled;
+    sigemptyset(&handled);
+    sigaddset(&handled, lastSignal);
+    sigprocmask(SIG_UNBLOCK, &handled, nullptr);
     return lastFault;
   }
   activeJump = &jump;

@@ -1,32 +1,24 @@
-// The instructions that the cycle dispatches to. Each reads its operands from
-// state.CurrentLine and tells whether the run goes on.
+// The instructions that the cycle dispatches to. Each works on its line's record (read at
+// load time), takes the line's text only for its trace and its messages, and tells whether
+// the run goes on. The frequent ones are defined in their headers, so that the cycle
+// compiles them into its cases; CMP, the jumps, GOTO and RET are the cycle's own
+// (Interpreter.cpp).
 #pragma once
 
+#include "vm/ArithmeticInstructions.h"
+#include "vm/DataInstructions.h"
 #include "vm/MachineState.h"
+#include "vm/StackInstructions.h"
 
 namespace tavix::vm {
 
-// Control flow (ControlFlow.cpp).
-Flow Compare(MachineState& state);
-Flow Jump(MachineState& state, Opcode opcode, bool condition);
-Flow CallBlock(MachineState& state);
-Flow Return(MachineState& state);
-
-// Stack (StackInstructions.cpp), MOV and NEW (DataInstructions.cpp), arithmetic
-// (ArithmeticInstructions.cpp), strings and addresses (AddressInstructions.cpp) and the
-// library call (LibraryCall.cpp).
-Flow Push(MachineState& state);
-Flow Pop1(MachineState& state);
-Flow PopAll(MachineState& state);
-Flow Move(MachineState& state);
-Flow New(MachineState& state);
-Flow Arithmetic(MachineState& state, Opcode opcode);
+// Strings and addresses (AddressInstructions.cpp) and the library call (LibraryCall.cpp).
 Flow StoreString(MachineState& state);
-Flow AddressOf(MachineState& state);
-Flow ReadAddress(MachineState& state);
-Flow CallLibrary(MachineState& state);
+Flow AddressOf(MachineState& state, const Instruction& instruction);
+Flow ReadAddress(MachineState& state, const Instruction& instruction);
+Flow CallLibrary(MachineState& state, Instruction& instruction);
 
 // Expression evaluation (EvalInstruction.cpp).
-Flow Evaluate(MachineState& state);
+Flow Evaluate(MachineState& state, Instruction& instruction);
 
 }  // namespace tavix::vm

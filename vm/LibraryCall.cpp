@@ -79,23 +79,56 @@ void* ExportedFunction(void* library, const std::string& functionName) {
   return functionMap == libraryMap ? function : nullptr;
 }
 
-// The first of the library's files that loads, or nothing. The file that loaded is kept
-// for the name: trying the files before it again on every call would search the library
-// folders each time (and read the C run-time's linker scripts), which costs far more than
-// the call.
-LibraryHandle OpenLibrary(const std::string& name) {
+// The file that loaded for each library name. Trying the files before it again on every
+// call would search the library folders each time (and read the C run-time's linker
+// scripts), which costs far more than the call.
+std::unordered_map<std::string, std::string>& LoadedFiles() {
   static std::unordered_map<std::string, std::string> loadedFiles;
-  auto known = loadedFiles.find(name);
-  if (known != loadedFiles.end()) {
+  return loadedFiles;
+}
+
+// The first of the library's files that loads, or nothing.
+LibraryHandle OpenLibrary(const std::string& name) {
+  auto known = LoadedFiles().find(name);
+  if (known != LoadedFiles().end()) {
     if (void* handle = dlopen(known->second.c_str(), RTLD_NOW)) return LibraryHandle(handle);
   }
   for (const std::string& file : LibraryFileNames(name)) {
     if (void* handle = dlopen(file.c_str(), RTLD_NOW)) {
-      loadedFiles[name] = file;
+      LoadedFiles()[name] = file;
       return LibraryHandle(handle);
     }
   }
   return nullptr;
+}
+
+// When the library's file is one that the process holds already, opening and closing it
+// around each call changes nothing: the site keeps the handle and the function for the
+// rest of the run. Any other library is opened before and closed after every call. The
+// test is made once, at the first call that knows which file the name loads.
+void KeepWhenHeld(CallSite& site) {
+  auto known = LoadedFiles().find(site.library);
+  if (known == LoadedFiles().end()) return;
+  site.checked = true;
+  void* handle = dlopen(known->second.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (handle == nullptr) return;
+  void* address = ExportedFunction(handle, site.function);
+  if (address == nullptr) {
+    dlclose(handle);
+    return;
+  }
+  site.handle = handle;
+  site.address = address;
+}
+
+// The names of a CALL line, read the first time the line runs.
+CallSite& SiteOf(MachineState& state, Instruction& instruction) {
+  if (instruction.Target() < 0) {
+    OperandPair operands = SplitOperands(OperandText(state.CurrentLine(), Opcode::CALL));
+    state.CallSites.push_back(CallSite{std::string(operands.first), Trim(operands.second)});
+    instruction.Target() = static_cast<int32_t>(state.CallSites.size() - 1);
+  }
+  return state.CallSites[static_cast<size_t>(instruction.Target())];
 }
 
 }  // namespace
@@ -103,15 +136,18 @@ LibraryHandle OpenLibrary(const std::string& name) {
 // Loads the library, looks the function up by its exact name, calls it with entries 0 to
 // 9 of the value stack, and frees the library again. A fault in the function ends the run
 // with EAccessViolation.
-Flow CallLibrary(MachineState& state) {
-  OperandPair operands = SplitOperands(OperandText(state.CurrentLine, Opcode::CALL));
-  const std::string& libraryName = operands.first;
-  std::string functionName = Trim(operands.second);
-  LibraryHandle library = OpenLibrary(libraryName);
-  void* function = library ? ExportedFunction(library.get(), functionName) : nullptr;
+Flow CallLibrary(MachineState& state, Instruction& instruction) {
+  CallSite& site = SiteOf(state, instruction);
+  if (!site.checked) KeepWhenHeld(site);
+  LibraryHandle library;
+  void* function = site.address;
   if (function == nullptr) {
-    Console::MessageBox(std::to_string(state.ProgramCounter) + ": DLLImport failed in " + libraryName +
-                        ".dll There isn't " + functionName);
+    library = OpenLibrary(site.library);
+    function = library ? ExportedFunction(library.get(), site.function) : nullptr;
+  }
+  if (function == nullptr) {
+    Console::MessageBox(std::to_string(state.ProgramCounter) + ": DLLImport failed in " + site.library +
+                        ".dll There isn't " + site.function);
     return Flow::EndRun;
   }
   if (state.StackPointer > kCallStackLimit) {
@@ -119,7 +155,7 @@ Flow CallLibrary(MachineState& state) {
     return Flow::EndRun;
   }
   state.StackPointer = 0;
-  state.TraceLine("ESP_: " + std::to_string(state.StackPointer));
+  if (state.Tracing) state.TraceLine("ESP_: " + std::to_string(state.StackPointer));
   // What the function writes to the standard output comes after the trace before it, and
   // nothing pending is lost when the function ends the process.
   Console::Flush();
@@ -127,7 +163,7 @@ Flow CallLibrary(MachineState& state) {
   auto call = [&] { result = TavixCallWithTenArguments(function, state.ValueStack.data()); };
   if (std::optional<MemoryFault> fault = Guarded(call)) RaiseAccessViolation(*fault);
   state.Variable(0) = result;
-  state.TraceLine("Called " + functionName + " in " + libraryName);
+  if (state.Tracing) state.TraceLine("Called " + site.function + " in " + site.library);
   return Flow::Next;
 }
 

@@ -9,18 +9,15 @@ namespace {
 constexpr int32_t kWindowHandleId = 11;
 }
 
+void RaiseRangeError() { Raise("ERangeError", "Range check error"); }
+
 MachineState::MachineState(Program& program, bool tracing)
     : Variables(kVariableCount, 0), ProgramLines(program), Tracing(tracing) {
   StringSlots.reserve(kStringSlotLimit);
   Variables[kWindowHandleId] = 0;  // the console machine has no window
 }
 
-int32_t& MachineState::Variable(int32_t id) {
-  if (id < 0 || id >= kVariableCount) Raise("ERangeError", "Range check error");
-  return Variables[static_cast<size_t>(id)];
-}
-
-void MachineState::TraceLine(const std::string& text) const {
+void MachineState::TraceLine(std::string_view text) const {
   if (Tracing) Console::WriteLine(text);
 }
 

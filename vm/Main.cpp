@@ -74,19 +74,19 @@ int Run(int argc, char** argv) {
   std::string programFileName = arguments.size() > 0 ? arguments[0] : "";
   bool tracing = arguments.size() > 1 && arguments[1] == "-d";
 
-  LineList lines;
+  std::string text;
   if (!programFileName.empty()) {
-    std::optional<LineList> loaded = LoadProgramFile(programFileName);
+    std::optional<std::string> loaded = LoadProgramFile(programFileName);
     if (!loaded) {
       Console::MessageBox("File " + programFileName + " not exists!");
       return 0;
     }
-    lines = std::move(*loaded);
+    text = std::move(*loaded);
   } else {
-    lines = LoadEmbeddedProgram(executable);
+    text = LoadEmbeddedProgram(executable);
   }
-  AppendExtLine(lines);
-  Program program(std::move(lines));
+  AppendExtLine(text);
+  Program program(std::move(text));
   ExecuteProgram(program, tracing);
   return 0;
 }

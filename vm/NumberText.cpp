@@ -136,6 +136,12 @@ std::string NumberText(long double value) {
 }
 
 long double ReadNumberText(std::string_view text) {
+  // The usual entry, a whole number of up to 18 digits without sign or blanks, is exact.
+  if (!text.empty() && text.size() <= 18 && std::all_of(text.begin(), text.end(), IsDigit)) {
+    int64_t whole = 0;
+    for (char c : text) whole = whole * 10 + (c - '0');
+    return static_cast<long double>(whole);
+  }
   size_t begin = 0;
   size_t end = text.size();
   while (begin < end && text[begin] == ' ') ++begin;

@@ -12,6 +12,7 @@ enum class Opcode : unsigned char {
 #define TAVIX_OPCODE_ENUM(name, test, removed, kind) name,
   TAVIX_OPCODES(TAVIX_OPCODE_ENUM)
 #undef TAVIX_OPCODE_ENUM
+  End,  // no line: the record after the last line, where the end of program runs
 };
 
 // The opcode word that a line begins with, testing the words in table order.

@@ -15,8 +15,12 @@ namespace {
 
 // The character at a 1-based position; NUL outside the text.
 char CharAt(std::string_view text, int position) {
-  std::string piece = Copy(text, position, 1);
-  return position >= 1 && !piece.empty() ? piece[0] : '\0';
+  return position >= 1 && static_cast<size_t>(position) <= text.size() ? text[static_cast<size_t>(position) - 1] : '\0';
+}
+
+// Replaces in place; most expressions hold none of the patterns, and then nothing is copied.
+void ReplaceEvery(std::string& text, std::string_view from, std::string_view to) {
+  if (text.find(from) != std::string::npos) text = ReplaceAll(text, from, to);
 }
 
 // The fixed series of replacements that the scan relies on: a leading "-" and "(-" get a
@@ -25,11 +29,15 @@ std::string Normalise(const std::string& expression) {
   std::string text = Trim(expression);
   if (text.empty()) text.assign(1, '0');
   if (text[0] == '-') Insert(text, "0", 1);
-  text = ReplaceAll(text, "(-", "(0-");
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    text = ReplaceAll(text, std::string{digit, '('}, std::string{digit, '*', '('});
+  ReplaceEvery(text, "(-", "(0-");
+  if (text.find('(') != std::string::npos) {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      ReplaceEvery(text, std::string{digit, '('}, std::string{digit, '*', '('});
+    }
   }
-  for (char op : std::string_view("+-*/%^")) text = ReplaceAll(text, std::string{op, '*'}, std::string(1, op));
+  if (text.find('*') != std::string::npos) {
+    for (char op : std::string_view("+-*/%^")) ReplaceEvery(text, std::string{op, '*'}, std::string(1, op));
+  }
   if (!text.empty() && text[0] == '*') Delete(text, 1, 1);
   return text;
 }

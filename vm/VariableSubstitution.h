@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "vm/EvalSite.h"
 #include "vm/MachineState.h"
 
 namespace tavix::vm {

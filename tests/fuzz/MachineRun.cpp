@@ -36,7 +36,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kHarmless
 // does not export (for the C and maths libraries) or of a library that does not exist.
 std::string HarmlessCall(const std::string& line) {
   vm::OperandPair operands = vm::SplitOperands(vm::OperandText(line, Opcode::CALL));
-  const std::string& library = operands.first;
+  std::string library(operands.first);
   std::string function = Trim(operands.second);
   auto harmless = [&](const auto& call) { return call.first == library && call.second == function; };
   if (std::any_of(kHarmlessCalls.begin(), kHarmlessCalls.end(), harmless)) return line;
@@ -47,8 +47,9 @@ std::string HarmlessCall(const std::string& line) {
 }  // namespace
 
 LineList LoadHarmless(std::string_view text) {
-  LineList lines(text);
-  vm::AppendExtLine(lines);
+  std::string whole(text);
+  vm::AppendExtLine(whole);
+  LineList lines(whole);
   for (int i = 0; i < lines.Count(); ++i) {
     if (vm::RecognizeOpcode(lines.Get(i)) == Opcode::CALL) lines.Set(i, HarmlessCall(lines.Get(i)));
   }
@@ -59,7 +60,7 @@ LineList LoadHarmless(std::string_view text) {
 RunOutcome RunProgram(const LineList& lines, bool tracing, long long lineBound) {
   ResetConsole(lineBound);
   try {
-    vm::Program program{LineList(lines)};
+    vm::Program program{lines};
     vm::ExecuteProgram(program, tracing);
     return {RunEnd::Ended, LastMessage()};
   } catch (const vm::ProcessExit& exit) {

@@ -25,10 +25,13 @@ class EvalInstruction : public ::testing::Test {
     state_.Variable(0x56) = 3;
   }
 
+  // Makes the line the program's only line, the one that the machine runs.
+  void Load(const std::string& line) { program_ = Program(LineList(line)); }
+
   // Runs one EVAL line and gives $0.
   int32_t Run(const std::string& line) {
-    state_.CurrentLine = line;
-    EXPECT_EQ(Evaluate(state_), Flow::Next);
+    Load(line);
+    EXPECT_EQ(Evaluate(state_, program_.At(0)), Flow::Next);
     return state_.Variable(0);
   }
 
@@ -69,7 +72,6 @@ TEST_F(EvalInstruction, SubstitutesAndRoundsIntoTheResultRegister) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    state_.CurrentLine = c.line;
     EXPECT_EQ(SubstituteVariables(state_, std::string(c.line).substr(5)), c.text);
     state_.Variable(0) = 12345;
     EXPECT_EQ(Run(c.line), c.result);
@@ -136,8 +138,8 @@ TEST_F(EvalInstruction, ReportsFaultsWhenALibraryUnmaskedTheExceptions) {
   } cases[] = {{"EVAL 10/0", test::kZeroDivide}, {"EVAL 0/0", test::kInvalidOp}, {"EVAL 10^5000", test::kOverflow}};
   for (const auto& c : cases) {
     _FPU_SETCW(unmasked);
-    state_.CurrentLine = c.line;
-    EXPECT_EQ(RaisedError([&] { Evaluate(state_); }), c.error) << c.line;
+    Load(c.line);
+    EXPECT_EQ(RaisedError([&] { Evaluate(state_, program_.At(0)); }), c.error) << c.line;
   }
   _FPU_SETCW(saved);
 }
@@ -166,8 +168,8 @@ TEST_F(EvalInstruction, UncheckedErrorsEndTheRun) {
       {"EVAL 1.2.3", "EConvertError: '1.2.3' is not a valid floating point value"},
   };
   for (const auto& c : cases) {
-    state_.CurrentLine = c.line;
-    EXPECT_EQ(RaisedError([&] { Evaluate(state_); }), c.error) << c.line;
+    Load(c.line);
+    EXPECT_EQ(RaisedError([&] { Evaluate(state_, program_.At(0)); }), c.error) << c.line;
   }
   EXPECT_EQ(Run("EVAL 1000000000*1000000000"), -1486618624);  // 1E18 fits: its low 32 bits
 }
