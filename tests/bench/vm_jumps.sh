@@ -6,7 +6,7 @@
 # Usage: tests/bench/vm_jumps.sh [build/bin/tavixvm] [ITERATIONS]
 set -eu
 vm=${1:-build/bin/tavixvm}
-iterations=${2:-200000}
+iterations=${2:-5000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
