@@ -15,9 +15,10 @@ Flow Evaluate(MachineState& state, Instruction& instruction) {
     state.EvalSites.emplace_back(OperandText(state.CurrentLine(), Opcode::EVAL));
     instruction.Target() = static_cast<int32_t>(state.EvalSites.size() - 1);
   }
-  const std::string text = state.EvalSites[static_cast<size_t>(instruction.Target())].Substitute(state);
-  if (state.Tracing) state.TraceLine("PEvaluate: " + text);
-  const long double value = state.Evaluator.Evaluate(text);
+  EvalSite& site = state.EvalSites[static_cast<size_t>(instruction.Target())];
+  site.ReadValues(state);
+  if (state.Tracing) state.TraceLine("PEvaluate: " + site.Text());
+  const long double value = site.Evaluate(state.Evaluator);
   state.Variable(0) = Low32(RoundToInt64(value));
   return Flow::Next;
 }

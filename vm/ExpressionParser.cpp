@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Trim.h"
 #include "vm/FloatingPoint.h"
 #include "vm/NamedFunctions.h"
 #include "vm/NumberText.h"
@@ -84,22 +85,8 @@ long double TExpressionParser::PopNumber() {
 // last as element 0. Too few values record code 4 and give 0 without calling it. An index
 // that names no entry (the callers' -1) gives 0 and changes nothing.
 long double TExpressionParser::CallFunction(int32_t index) {
-  if (index < 0 || index >= static_cast<int32_t>(Functions.size())) return 0;
-  const TFunction& function = Functions[static_cast<size_t>(index)];
-  TParam params(static_cast<size_t>(std::max(function.ParamCount, 0)), 0.0L);
-  for (long double& param : params) {
-    if (Stack.Empty()) {
-      SetError(kTooFewValues, function.ParamCount, function.Name);
-      return 0;
-    }
-    param = PopNumber();
-  }
-  if (function.Callback == nullptr) return 0;
-  // The routine is an opaque call, so its arithmetic stays between the clear and the test.
-  ClearFloatFaults();
-  volatile long double result = function.Callback(params);
-  RaiseFloatFaults();
-  return result;
+  return CallFunctionWith(
+      index, [this] { return !Stack.Empty(); }, [this] { return PopNumber(); });
 }
 
 void TExpressionParser::SetError(int32_t code, int32_t number, const std::string& text) {
@@ -110,17 +97,38 @@ void TExpressionParser::SetError(int32_t code, int32_t number, const std::string
 
 void TExpressionParser::ClearError() { SetError(kNoError, 0, std::string()); }
 
-// After a conversion error Expression keeps the postfix text made so far; otherwise it
-// gets back the text it held before the call. Both passes, and the caller's rounding of
-// the value, run with the x87 state that the evaluator's fault tests rely on.
+// After a conversion error Expression holds the postfix text made so far, and after an
+// unchecked error of the evaluation the text that it worked on; otherwise Expression is left
+// as it was. The numbers go from one pass to the other as values. Both passes, and the caller's rounding of the value, run
+// with the x87 state that the evaluator's fault tests rely on.
 long double TExpressionParser::Evaluate(const std::string& expression) {
+  bool asItStands = false;
+  return Evaluate(expression, items_, asItStands);
+}
+
+long double TExpressionParser::Evaluate(const std::string& expression, PostfixItems& items, bool& asItStands) {
   ResetFloatUnit();
-  std::string saved = Expression;
-  Expression = ToPostfix(expression);
-  if (ErrorCode != kNoError) return 0;
-  long double value = EvaluatePostfix();
-  Expression = std::move(saved);
-  return value;
+  asItStands = ConvertToItems(expression, items);
+  if (ErrorCode != kNoError) {
+    Expression = PostfixText(items);
+    return 0;
+  }
+  return EvaluateKeepingText(items);
+}
+
+long double TExpressionParser::EvaluateConverted(const PostfixItems& items) {
+  ResetFloatUnit();
+  return EvaluateKeepingText(items);
+}
+
+long double TExpressionParser::EvaluateKeepingText(const PostfixItems& items) {
+  try {
+    return EvaluateItems(items);
+  } catch (...) {
+    // An unchecked error leaves the text that the evaluation was working on.
+    Expression = Trim(PostfixText(items)) + " ";
+    throw;
+  }
 }
 
 }  // namespace tavix::vm

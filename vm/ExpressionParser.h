@@ -5,12 +5,15 @@
 // in the error fields and give 0; arithmetic faults are raised as unchecked errors.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/LineList.h"
+#include "vm/FloatingPoint.h"
+#include "vm/PostfixItems.h"
 
 namespace tavix::vm {
 
@@ -58,10 +61,21 @@ class TExpressionParser {
 
   // The value of an infix expression, or 0 when either pass records an error.
   long double Evaluate(const std::string& expression);
-  // The first pass (PostfixConversion.cpp).
+  // The same, converting into the caller's items; asItStands tells whether the
+  // normalisation left the expression as it was.
+  long double Evaluate(const std::string& expression, PostfixItems& items, bool& asItStands);
+  // The second pass over items of a conversion without error, as Evaluate runs it.
+  long double EvaluateConverted(const PostfixItems& items);
+  // The first pass (PostfixConversion.cpp), as text.
   std::string ToPostfix(const std::string& expression);
   // The second pass, over Expression (PostfixEvaluation.cpp).
   long double EvaluatePostfix();
+
+  // The first pass into items; on an error the items made up to the failure. True when
+  // the normalisation left the expression as it was, so that positions in it count.
+  bool ConvertToItems(const std::string& expression, PostfixItems& items);
+  // The second pass over items that ConvertToItems made.
+  long double EvaluateItems(const PostfixItems& items);
 
   LineList Stack;
   std::vector<TFunction> Functions;
@@ -69,6 +83,43 @@ class TExpressionParser {
   int32_t ErrorNumber = 0;
   std::string ErrorText;
   std::string Expression;
+
+ private:
+  // The passes' own stacks: the conversion's operators, "(" and names; the evaluation's
+  // values as they were pushed, each rounded through its Number text when it is taken.
+  void PushValue(long double value) { values_.push_back(value); }
+  long double PopValue();
+  long double EvaluateKeepingText(const PostfixItems& items);
+  // Applies the operator character c, or else calls the function (-1 for none); false
+  // when the pass ends with an error.
+  bool Delimit(char c, int32_t function);
+  template <typename HasValue, typename TakeValue>
+  long double CallFunctionWith(int32_t index, HasValue hasValue, TakeValue takeValue);
+
+  std::vector<std::string> operatorStack_;
+  std::vector<long double> values_;
+  PostfixItems items_;
 };
+
+// CallFunction over either stack of the evaluator.
+template <typename HasValue, typename TakeValue>
+inline long double TExpressionParser::CallFunctionWith(int32_t index, HasValue hasValue, TakeValue takeValue) {
+  if (index < 0 || index >= static_cast<int32_t>(Functions.size())) return 0;
+  const TFunction& function = Functions[static_cast<size_t>(index)];
+  TParam params(static_cast<size_t>(std::max(function.ParamCount, 0)), 0.0L);
+  for (long double& param : params) {
+    if (!hasValue()) {
+      SetError(kTooFewValues, function.ParamCount, function.Name);
+      return 0;
+    }
+    param = takeValue();
+  }
+  if (function.Callback == nullptr) return 0;
+  // The routine is an opaque call, so its arithmetic stays between the clear and the test.
+  ClearFloatFaults();
+  volatile long double result = function.Callback(params);
+  RaiseFloatFaults();
+  return result;
+}
 
 }  // namespace tavix::vm

@@ -113,6 +113,12 @@ std::string Format(const Decimal& decimal, bool negative) {
   return text;
 }
 
+// A whole number below 10^15, which is written with all its digits and read back exactly.
+bool IsSmallWholeNumber(long double value) {
+  const long double magnitude = std::fabs(value);
+  return magnitude < kFifteenDigitLimit && magnitude == std::trunc(magnitude);
+}
+
 [[noreturn]] void RaiseNotAFloat(std::string_view text) {
   std::string message(1, '\'');
   message.append(text).append("' is not a valid floating point value");
@@ -127,12 +133,21 @@ std::string NumberText(long double value) {
   long double magnitude = std::fabs(value);
   if (magnitude < LDBL_MIN) return "0";
   // A whole number of up to 15 digits is its own text; the usual EVAL values are such.
-  if (magnitude < kFifteenDigitLimit && magnitude == std::trunc(magnitude)) {
+  if (IsSmallWholeNumber(value)) {
     return std::to_string(static_cast<int64_t>(value));
   }
   Decimal decimal = RoundedDigits(magnitude);
   while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
   return Format(decimal, value < 0);
+}
+
+long double ThroughNumberText(long double value) {
+  if (IsSmallWholeNumber(value)) return static_cast<long double>(static_cast<int64_t>(value));
+  return ReadNumberText(NumberText(value));
+}
+
+bool HasScientificText(long double value) {
+  return !IsSmallWholeNumber(value) && NumberText(value).find('E') != std::string::npos;
 }
 
 long double ReadNumberText(std::string_view text) {

@@ -21,4 +21,12 @@ std::string NumberText(long double value);
 
 long double ReadNumberText(std::string_view text);
 
+// ReadNumberText(NumberText(value)), what a value becomes on the number stack; a whole
+// number below 10^15 comes back unchanged (-0 as 0) without its text being written.
+long double ThroughNumberText(long double value);
+
+// Whether NumberText(value) is in scientific notation; false at once for a whole number
+// below 10^15.
+bool HasScientificText(long double value);
+
 }  // namespace tavix::vm

@@ -18,6 +18,21 @@ char CharAt(std::string_view text, int position) {
   return position >= 1 && static_cast<size_t>(position) <= text.size() ? text[static_cast<size_t>(position) - 1] : '\0';
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether one of the replacements of Normalise would change the text; one look at each
+// character, so the usual expression is taken as it stands.
+bool NeedsNormalising(std::string_view text) {
+  if (text.empty() || IsTrimmed(text.front()) || IsTrimmed(text.back())) return true;
+  if (text.front() == '-' || text.front() == '*') return true;
+  for (size_t i = 1; i < text.size(); ++i) {
+    const char before = text[i - 1];
+    if ((text[i] == '(' && IsDigit(before)) || (text[i] == '-' && before == '(')) return true;
+    if (text[i] == '*' && before != '<' && before != '>' && IsOperatorCharacter(before)) return true;
+  }
+  return false;
+}
+
 // Replaces in place; most expressions hold none of the patterns, and then nothing is copied.
 void ReplaceEvery(std::string& text, std::string_view from, std::string_view to) {
   if (text.find(from) != std::string::npos) text = ReplaceAll(text, from, to);
@@ -42,6 +57,21 @@ std::string Normalise(const std::string& expression) {
   return text;
 }
 
+// An item of the operator stack ("(", an operator or a name) as it goes to the output.
+PostfixItem StackItem(const TExpressionParser& parser, const std::string& item) {
+  PostfixItem out;
+  if (item == "(") return out;
+  if (item.size() == 1 && IsOperatorCharacter(item[0])) {
+    out.kind = PostfixItem::Kind::Operator;
+    out.op = item[0];
+    return out;
+  }
+  out.kind = PostfixItem::Kind::Name;
+  out.function = parser.FindFunction(item);
+  out.name = item;
+  return out;
+}
+
 }  // namespace
 
 int32_t OperatorPriority(std::string_view item) {
@@ -60,59 +90,89 @@ bool IsNumberText(std::string_view text) {
 }
 
 long double ReadNumber(std::string_view expression, int& position) {
-  std::string run;
-  for (char c = CharAt(expression, position); IsNumberCharacter(c); c = CharAt(expression, ++position)) run += c;
-  return ReadNumberText(run);
+  const int start = position;
+  while (IsNumberCharacter(CharAt(expression, position))) ++position;
+  return ReadNumberText(expression.substr(static_cast<size_t>(start) - 1, static_cast<size_t>(position - start)));
 }
 
-// On success Expression holds the postfix text. On an error (codes 1, 2, 5) Expression is
-// left alone and the result is the output made up to the failure.
+std::string PostfixText(const PostfixItems& items) {
+  std::string text;
+  for (const PostfixItem& item : items) {
+    switch (item.kind) {
+      case PostfixItem::Kind::Number: text += NumberText(item.read); break;
+      case PostfixItem::Kind::Operator: text += item.op; break;
+      case PostfixItem::Kind::Name: text += item.name; break;
+      case PostfixItem::Kind::Open: text += '('; break;
+    }
+    text += ' ';
+  }
+  return text;
+}
+
 std::string TExpressionParser::ToPostfix(const std::string& expression) {
+  PostfixItems items;
+  ConvertToItems(expression, items);
+  std::string text = PostfixText(items);
+  if (ErrorCode == kNoError) Expression = text;
+  return text;
+}
+
+// The scan over the normalised expression; on an error (codes 1, 2, 5) items holds the
+// output made up to the failure.
+bool TExpressionParser::ConvertToItems(const std::string& expression, PostfixItems& items) {
   ClearError();
   Stack.Clear();
-  const std::string text = Normalise(expression);
+  items.clear();
+  const bool normalise = NeedsNormalising(expression);
+  const std::string normalised = normalise ? Normalise(expression) : std::string();
+  const std::string& text = normalise ? normalised : expression;
   const int length = static_cast<int>(text.size());
-  std::string output;
+  std::vector<std::string>& stack = operatorStack_;
+  stack.clear();
   std::string pendingName;
-  std::string item;
   int32_t depth = 0;
-  auto emit = [&output](const std::string& piece) { output += piece + " "; };
+  auto popToOutput = [&] {
+    items.push_back(StackItem(*this, stack.back()));
+    stack.pop_back();
+  };
 
   for (int position = 1;; ++position) {
     char c = CharAt(text, position);
     if (IsNumberCharacter(c)) {
-      emit(NumberText(ReadNumber(text, position)));
+      PostfixItem& number = items.emplace_back();
+      number.kind = PostfixItem::Kind::Number;
+      number.position = position;
+      number.read = ReadNumber(text, position);
+      number.scientific = HasScientificText(number.read);
+      if (!number.scientific) number.value = ThroughNumberText(number.read);
       c = CharAt(text, position);  // the character after the run is classified in this step
     }
     if (IsOperatorCharacter(c)) {
       if (IsOperatorCharacter(CharAt(text, position - 1))) {
         SetError(kTwoOperators, position, Copy(Copy(text, 1, position + 1), position - 2, 4));
-        return output;
+        return !normalise;
       }
       const std::string op(1, c);
-      while (!Stack.Empty() && OperatorPriority(PeekItem()) >= OperatorPriority(op)) {
-        PopItem(item);
-        emit(item);
-      }
-      PushItem(op);
+      while (!stack.empty() && OperatorPriority(stack.back()) >= OperatorPriority(op)) popToOutput();
+      stack.push_back(op);
     } else if (IsLetter(c)) {
       pendingName += c;
     } else if (c == '(') {
-      if (!pendingName.empty()) PushItem(pendingName);
+      if (!pendingName.empty()) stack.push_back(pendingName);
       pendingName.clear();
-      PushItem("(");
+      stack.emplace_back("(");
       ++depth;
     } else if (c == ')') {
       if (depth > 0) {
-        while (!Stack.Empty()) {
-          PopItem(item);
-          if (item == "(") break;
-          emit(item);
+        while (!stack.empty()) {
+          const bool open = stack.back() == "(";
+          if (open) {
+            stack.pop_back();
+            break;
+          }
+          popToOutput();
         }
-        if (!Stack.Empty() && IsFunction(PeekItem())) {
-          PopItem(item);
-          emit(item);
-        }
+        if (!stack.empty() && IsFunction(stack.back())) popToOutput();
       }
       --depth;
     }
@@ -122,14 +182,10 @@ std::string TExpressionParser::ToPostfix(const std::string& expression) {
   ErrorNumber = std::abs(depth);
   if (depth != 0) {
     ErrorCode = depth > 0 ? kOpenParenthesis : kSurplusParenthesis;
-    return output;
+    return !normalise;
   }
-  while (!Stack.Empty()) {
-    PopItem(item);
-    emit(item);
-  }
-  Expression = output;
-  return output;
+  while (!stack.empty()) popToOutput();
+  return !normalise;
 }
 
 }  // namespace tavix::vm

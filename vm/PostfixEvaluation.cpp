@@ -65,12 +65,36 @@ long double ApplyOperator(char op, long double a, long double b) {
 
 }  // namespace
 
+long double TExpressionParser::PopValue() {
+  if (values_.empty()) return 0;
+  const long double value = values_.back();
+  values_.pop_back();
+  return ThroughNumberText(value);
+}
+
+bool TExpressionParser::Delimit(char c, int32_t function) {
+  if (IsOperatorCharacter(c)) {
+    const long double b = PopValue();
+    const long double a = PopValue();
+    if (c != '<' && c != '>') PushValue(ApplyOperator(c, a, b));
+  } else if (function != -1) {
+    PushValue(CallFunctionWith(
+        function, [this] { return !values_.empty(); }, [this] { return PopValue(); }));
+    if (ErrorCode != kNoError) {
+      ErrorText = Functions[static_cast<size_t>(function)].Name;
+      return false;
+    }
+  }
+  return true;
+}
+
 // The value of the postfix text in Expression (left trimmed, with one blank added), or 0
 // with code 3 at a name that is no function and code 4 when a function finds too few values.
 long double TExpressionParser::EvaluatePostfix() {
   ClearError();
   Expression = Trim(Expression) + " ";
   Stack.Clear();
+  values_.clear();
   std::string number;
   std::string name;
   for (char c : Expression) {
@@ -82,7 +106,7 @@ long double TExpressionParser::EvaluatePostfix() {
       name += c;
       continue;
     }
-    if (IsNumberText(number)) PushNumber(ReadNumberText(number));
+    if (IsNumberText(number)) PushValue(ReadNumberText(number));
     int32_t function = -1;
     if (!name.empty()) {
       function = FindFunction(name);
@@ -91,21 +115,41 @@ long double TExpressionParser::EvaluatePostfix() {
         return 0;
       }
     }
-    if (IsOperatorCharacter(c)) {
-      const long double b = PopNumber();
-      const long double a = PopNumber();
-      if (c != '<' && c != '>') PushNumber(ApplyOperator(c, a, b));
-    } else if (function != -1) {
-      PushNumber(CallFunction(function));
-      if (ErrorCode != kNoError) {
-        ErrorText = Functions[static_cast<size_t>(function)].Name;
-        return 0;
-      }
-    }
+    if (!Delimit(c, function)) return 0;
     number.clear();
     name.clear();
   }
-  return PopNumber();
+  return PopValue();
+}
+
+// The same pass over the items of the conversion, each item ended by its blank: a number
+// whose Number text has an "E" meets that letter as a name that is no function.
+long double TExpressionParser::EvaluateItems(const PostfixItems& items) {
+  ClearError();
+  values_.clear();
+  for (const PostfixItem& item : items) {
+    switch (item.kind) {
+      case PostfixItem::Kind::Number:
+        if (item.scientific) {
+          SetError(kNoSuchFunction, 0, "E");
+          return 0;
+        }
+        PushValue(item.value);
+        break;
+      case PostfixItem::Kind::Operator:
+        Delimit(item.op, -1);
+        break;
+      case PostfixItem::Kind::Name:
+        if (item.function == -1) {
+          SetError(kNoSuchFunction, 0, item.name);
+          return 0;
+        }
+        if (!Delimit(' ', item.function)) return 0;
+        break;
+      case PostfixItem::Kind::Open: break;
+    }
+  }
+  return PopValue();
 }
 
 }  // namespace tavix::vm

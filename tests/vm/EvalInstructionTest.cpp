@@ -90,6 +90,36 @@ TEST_F(EvalInstruction, NegativeValuesAfterAnOperatorGiveZero) {
   EXPECT_EQ(Run("EVAL $49+$48"), 0);
 }
 
+// One line run again with other values: what its first run found must not outlive a value
+// that turns negative (two operators in a row, or a negation at the start) or grows.
+TEST_F(EvalInstruction, ALineRunAgainFollowsItsValues) {
+  const struct {
+    const char* line;
+    int32_t first;  // 0x14
+    int32_t second;  // 0x15
+    int32_t result;
+  } runs[] = {
+      {"EVAL $14*2+$15", 16, 2, 34},          {"EVAL $14*2+$15", -3, 2, -4},
+      {"EVAL $14*2+$15", 5, -1, 0},           {"EVAL $14*2+$15", 2147483647, 0, -2},
+      {"EVAL $14*2+$15", 0, 7, 7},            {"EVAL $15/$14+$14", 3, 1, 3},
+      {"EVAL $15/$14+$14", 3, 2, 4},          {"EVAL $15/$14+$14", 1000000, 7, 1000000},
+      {"EVAL $15/$14+$14", -2, 1, 0},          {"EVAL $15/$14+$14", 0, 0, 0},
+  };
+  const char* loaded = "";
+  for (const auto& run : runs) {
+    SCOPED_TRACE(std::string(run.line) + " with " + std::to_string(run.first) + ", " + std::to_string(run.second));
+    if (std::string(loaded) != run.line) Load(loaded = run.line);
+    state_.Variable(0x14) = run.first;
+    state_.Variable(0x15) = run.second;
+    if (run.first == 0 && run.second == 0) {
+      EXPECT_EQ(RaisedError([&] { Evaluate(state_, program_.At(0)); }), test::kInvalidOp);  // 0 / 0
+      continue;
+    }
+    EXPECT_EQ(Evaluate(state_, program_.At(0)), Flow::Next);
+    EXPECT_EQ(state_.Variable(0), run.result);
+  }
+}
+
 TEST_F(EvalInstruction, ChangesOnlyTheResultRegister) {
   state_.ValueStack[0] = 44;
   state_.StackPointer = 1;

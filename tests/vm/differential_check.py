@@ -25,8 +25,14 @@ LABELS = ["::a", "::b", "::c", "::far", "::none", "", "NEW", "NEW x", "EXT", "::
 EVAL_TOKENS = ["$14", "$15", "$16", "$17", "$0", "2", "3", "0", "1000000000000000", "0.00001", "7.5", ".",
                "1.2.3", "sqrt(16)", "pi()", "nww(12,18)", "nwd(7,5)", "abs(2)", "round(2.5)", "sin(0)",
                "foo(3)", "x", "(1+2)", "(", ")", "$14?$15", "2(3)", "$40000", "min(1,2)", "sqr(3)",
-               "1E5", "4294967301", "2147483647", "$x"]
-EVAL_OPERATORS = ["+", "-", "*", "/", "%", "^", "<", ">", "**", "+-", " "]
+               "1E5", "4294967301", "2147483647", "$x", "$18", "$19", "$30", "$14?$30", "sqrt(2)", "sin(1)",
+               "cos(3)", "asin(0.5)", "acos(1)", "atan(7)", "max(1,2)", "nww(4,6)", "SQR(7)", "Round(3.5)",
+               "abs(-2)", "sqrt($14)", "($14", "$15)", "(2", "3)", "-", "(-1)", "12.5", "0.0001",
+               "123456789012345678", "99999999999999999999", "1" + "0" * 4935, "0." + "0" * 4950 + "1",
+               "2(3", "pi", "E", "1e5", "$16*$16*$16*$16"]
+EVAL_OPERATORS = ["+", "-", "*", "/", "%", "^", "<", ">", "**", "+-", " ", "*-", "(", ")", "+*"]
+EVAL_VALUES = ["0", "1", "2", "-1", "-7", "3", "100", "2147483647", "-2147483648", "1000000", "-1000000",
+               "65536", "999999", "46341", "-46341"]
 CALLS = ["c abs", "c  labs", "c strlen", "c toupper", "c nosuch", "nosuchlib f", "c", "m abs", "c atoi"]
 
 
@@ -46,12 +52,25 @@ def variable_operand(rng):
 
 def eval_line(rng):
     parts = [choose(rng, EVAL_TOKENS)]
-    for _ in range(rng.randint(0, 4)):
+    # Now and then more than the 100 separators that an expression may hold.
+    for _ in range(rng.randint(0, 4) if rng.random() < 0.95 else rng.randint(90, 130)):
         parts.append(choose(rng, EVAL_OPERATORS))
         parts.append(choose(rng, EVAL_TOKENS))
     if rng.random() < 0.2:
         parts.insert(0, "-")
     return "EVAL " + "".join(parts)
+
+
+def eval_loop(rng, label):
+    """One EVAL line run again and again while its variables change, through negative, big and
+    zero values, so that what one run of the line decides is checked against the next runs."""
+    line = eval_line(rng) if rng.random() < 0.5 else "EVAL " + choose(rng, [
+        "$14*2+$15", "$15/$14", "$14%$15+$16", "$14^2-$15", "$14<$15", "sqrt(4)+$14", "$14*$14*$14*$14",
+        "$30-$14", "$14?$30*3", "(1+$14)*$15", "$14/3+$15/7", "$16*1000000000", "$14+$15+$16+$17"])
+    changes = [choose(rng, ["MOV", "ADD", "SUB", "MUL"]) + " " + choose(rng, ["$14", "$15", "$16", "$17"]) +
+               " " + choose(rng, EVAL_VALUES) for _ in range(rng.randint(1, 3))]
+    return ["MOV $30 0", label, line, "MOV $18 $0"] + changes + ["ADD $30 1", "CMP $30 %d" % rng.randint(2, 6),
+                                                                 "JMS " + label]
 
 
 def random_line(rng):
@@ -92,7 +111,7 @@ def random_line(rng):
     if kind in (23, 24):
         return choose(rng, ["::a", "::b", "::c", "::far", "::a ", "", "push 1", " PUSH 1", "MOV", "CMP"])
     if kind == 25:
-        return "MOV %s %s" % (choose(rng, ["$14", "$15", "$16", "$17"]), choose(rng, ["-3", "-4", "5", "7", "-2147483648", "0", "100"]))
+        return "MOV %s %s" % (choose(rng, ["$14", "$15", "$16", "$17"]), choose(rng, ["-3", "-4", "5", "7", "-2147483648", "0", "100"] + EVAL_VALUES))
     if kind == 26:
         return choose(rng, ["MOV $15,  $16", "MOV $15", "CALL kernel32", "ADD $20 $21", "OR $20 1", "EVAL ", "EVAL"])
     if kind == 27:
@@ -118,6 +137,8 @@ def program(rng):
         r = rng.random()
         if r < 0.08:
             lines += loop_block(rng, choose(rng, ["::a", "::b", "::c"]))
+        elif r < 0.11:
+            lines += eval_loop(rng, choose(rng, ["::a", "::b", "::c"]))
         elif r < 0.14:
             lines += procedure_call(rng)
         else:
